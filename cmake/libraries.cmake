@@ -1,0 +1,17 @@
+# Everything here comes from the packages listed in scripts/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+find_package(box2d REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+pkg_check_modules(COMMON REQUIRED fmt spdlog nlohmann_json glm)
+pkg_check_modules(SYSTEM REQUIRED sdl2 SDL2_ttf SDL2_image glesv2 openal libcurl libsecret-1 libnotify sqlite3)
+
+# Usable from every folder.
+add_library(torvane_common_libraries INTERFACE)
+target_link_libraries(torvane_common_libraries INTERFACE ${COMMON_LIBRARIES})
+
+# Usable from platform/ alone. Only the include paths are taken from pkg-config, since its other flags would not
+# match the precompiled header.
+add_library(torvane_system_libraries INTERFACE)
+target_include_directories(torvane_system_libraries SYSTEM INTERFACE ${SYSTEM_INCLUDE_DIRS})
+target_link_libraries(torvane_system_libraries INTERFACE SQLiteCpp box2d ${SYSTEM_LIBRARIES})
