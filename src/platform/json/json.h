@@ -1,0 +1,230 @@
+// Maps plain records to and from JSON by field name. A record lists its fields once, for both directions:
+//
+//     struct Perk {
+//         int minimumLevel = 0;
+//         std::vector<std::string> lines;
+//
+//         JSON_FIELDS(minimumLevel, lines)
+//         void Validate(const JsonArchive& json) const { json.Require(minimumLevel >= 0, "minimumLevel is negative"); }
+//     };
+//
+// Keys are written in the order listed, without white space. A key that is missing or null leaves its field alone.
+// A field may be a bool, a number, an enumeration, a string, a record, a GLM vector, a vector, array, optional or
+// shared_ptr of those, a map from strings to those, or any type with a free `MapJson(JsonArchive&, Type&)`.
+// An empty optional or pointer is written as a newly constructed value would be.
+//
+// Enumerations are written as integers. One that has a free `EnumNames(Enum)` (see JSON_ENUM) is also read by name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/json/json_macros.h"
+
+namespace torvane {
+
+class JsonDocument;
+
+// Says which entry is wrong and why: "carTypes[2].basePrice: expected a number".
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A value of the wrong kind and a failed Validate are errors in both modes.
+enum class JsonMode {
+    Strict,    // Our own data files: unknown keys and numbers out of range are errors too.
+    Tolerant,  // Saves and replies: unknown keys are ignored, numbers clamped, unknown enumeration values kept.
+};
+
+template <class Enum>
+concept NamedEnum = requires(Enum value) {
+    EnumNames(value);
+};
+
+template <NamedEnum Enum>
+bool IsKnown(Enum value) {
+    return static_cast<std::size_t>(value) < EnumNames(value).size();
+}
+
+// The enumerator's name, or the empty text for a value out of range.
+template <NamedEnum Enum>
+std::string NameOf(Enum value) {
+    return IsKnown(value) ? std::string(EnumNames(value)[static_cast<std::size_t>(value)]) : std::string();
+}
+
+// One pass over a record, either reading or writing. ToJson and ReadJson make one and hand it to `Fields`.
+class JsonArchive {
+public:
+    JsonArchive();
+    JsonArchive(std::string_view text, JsonMode mode);
+    ~JsonArchive();
+
+    bool IsReading() const { return document != nullptr; }
+
+    // Reads or writes one field of the current record. False when reading finds no value for it.
+    template <class T>
+    bool operator()(std::string_view key, T& field) {
+        if (!EnterField(key)) return false;
+        Map(field);
+        Leave();
+        return true;
+    }
+
+    // Rejects the entry being read unless the condition holds.
+    void Require(bool condition, std::string_view complaint) const {
+        if (!condition && IsReading()) Fail(complaint);
+    }
+
+    // Reads or writes the current value.
+    void Map(bool& value);
+    void Map(float& value);
+    void Map(double& value);
+    void Map(std::string& value);
+    void Map(std::vector<bool>& values);
+
+    template <class T>
+    void Map(std::vector<T>& values) {
+        const std::size_t count = BeginArray(values.size());
+        if (IsReading()) values = std::vector<T>(count);
+        MapElements(values, count);
+    }
+
+    template <class T, std::size_t Size>
+    void Map(std::array<T, Size>& values) {
+        BeginFixedArray(Size);
+        MapElements(values, Size);
+    }
+
+    template <class T>
+    void Map(std::optional<T>& value) {
+        if (IsReading() && !value) value.emplace();
+        value ? Map(*value) : WriteDefault<T>();
+    }
+
+    template <class T>
+    void Map(std::shared_ptr<T>& value) {
+        if (IsReading()) value = std::make_shared<T>();
+        value ? Map(*value) : WriteDefault<T>();
+    }
+
+    template <class T, class Less>
+    void Map(std::map<std::string, T, Less>& values) {
+        BeginObject();
+        if (IsReading()) {
+            values.clear();
+            for (const std::string& key : Keys()) values[key];
+        }
+        for (auto& [key, value] : values) (*this)(key, value);
+        EndObject();
+    }
+
+    template <class T>
+    void Map(T& value) {
+        if constexpr (requires { MapJson(*this, value); }) {
+            MapJson(*this, value);
+        } else if constexpr (NamedEnum<T>) {
+            value = static_cast<T>(MapEnum(static_cast<int>(value), EnumNames(value)));
+        } else if constexpr (std::is_enum_v<T>) {
+            value = static_cast<T>(MapEnum(static_cast<int>(value), {}));
+        } else if constexpr (std::is_integral_v<T>) {
+            static_assert(std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t), "use a signed 64-bit integer");
+            value = static_cast<T>(MapInteger(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        } else if constexpr (requires { T::length(), value[0]; }) {
+            BeginFixedArray(T::length());
+            MapElements(value, T::length());
+        } else {
+            BeginObject();
+            value.Fields(*this);
+            EndObject();
+            if constexpr (requires { value.Validate(*this); }) {
+                if (IsReading()) value.Validate(*this);
+            }
+        }
+    }
+
+    std::string TakeText() { return std::move(output); }
+
+private:
+    // A value being read, and for a container the child that is expected next.
+    struct Frame {
+        std::uint32_t value;
+        std::uint32_t next;
+    };
+
+    template <class List>
+    void MapElements(List& values, std::size_t count) {
+        for (unsigned i = 0; i < count; ++i) {
+            EnterElement();
+            Map(values[i]);
+            Leave();
+        }
+        EndArray();
+    }
+
+    template <class T>
+    void WriteDefault() {
+        T value{};
+        Map(value);
+    }
+
+    std::int64_t MapInteger(std::int64_t value, std::int64_t lowest, std::int64_t highest);
+    int MapEnum(int value, std::span<const std::string_view> names);
+    void BeginObject();
+    void EndObject();
+    std::vector<std::string> Keys() const;
+    bool EnterField(std::string_view key);
+    std::size_t BeginArray(std::size_t countToWrite);
+    void BeginFixedArray(std::size_t count);
+    void EnterElement();
+    void EndArray();
+    void Leave();
+    void Separate();
+    void WriteText(std::string_view text);
+    std::string Path() const;
+    [[noreturn]] void Fail(std::string_view complaint) const;
+
+    std::string output;
+    std::unique_ptr<JsonDocument> document;
+    JsonMode mode = JsonMode::Tolerant;
+    std::vector<Frame> frames;
+    std::vector<bool> visited;  // By value index; kept in strict mode only.
+};
+
+template <class T>
+std::string ToJson(const T& record) {
+    JsonArchive json;
+    json.Map(const_cast<T&>(record));  // Fields serves both directions; writing changes nothing.
+    return json.TakeText();
+}
+
+// Reads the text over the record's present values. Throws JsonError, which may leave the record half read.
+template <class T>
+void ReadJson(std::string_view text, T& record, JsonMode mode) {
+    JsonArchive(text, mode).Map(record);
+}
+
+// Reads a save or a reply tolerantly. Answers nothing, and says why in `error`, when the text is no such record.
+template <class T>
+std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+    std::optional<T> record(std::in_place);
+    try {
+        ReadJson(text, *record, JsonMode::Tolerant);
+    } catch (const JsonError& failure) {
+        if (error) *error = failure.what();
+        record.reset();
+    }
+    return record;
+}
+
+}  // namespace torvane
