@@ -1,0 +1,63 @@
+// Draws the interface's shapes, pictures and text with smooth edges, in as few batches as it can. The window owns it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "platform/graphics/picture.h"
+#include "platform/graphics/text_layout.h"
+
+namespace torvane {
+
+class Painter {
+public:
+    // Applies to everything drawn while it is set.
+    struct State {
+        // From the caller's units to window pixels, whose origin is the top left.
+        Transform2D transform;
+        // In window pixels.
+        Rect clip;
+        float alpha = 1;
+        // Draws without colour.
+        bool grey = false;
+    };
+
+    // Needs a current GL context.
+    Painter();
+    ~Painter();
+
+    // Clears the bound framebuffer and resets the state.
+    void BeginFrame(Vec2 pixelSize, Color background);
+    void EndFrame();
+
+    // A radius of half the shorter side, or more, gives a pill or a disc.
+    void FillRect(const Rect& rect, Color color, float radius = 0);
+    void FillGradient(const Rect& rect, Color top, Color bottom, float radius = 0);
+    // The line lies inside the rectangle.
+    void StrokeRect(const Rect& rect, Color color, float radius, float width);
+    // Fills all of the rectangle but a round hole.
+    void FillAroundHole(const Rect& rect, Color color, Vec2 holeCenter, float holeRadius);
+    // Part of a ring, or of a disc when the inner radius is 0. Degrees run clockwise from the top.
+    void FillArc(Vec2 center, float innerRadius, float outerRadius, float fromDegrees, float sweepDegrees, Color color);
+    void FillConvex(std::span<const Vec2> points, Color color);
+    void StrokePath(std::span<const Vec2> points, Color color, float width);
+
+    // `radius` rounds the picture's corners.
+    void DrawPicture(Picture& picture, const Rect& rect, Color tint = Color::White(), float radius = 0);
+    void DrawTexture(const TextureRegion& region, const Rect& rect, Color tint = Color::White(), float radius = 0);
+    // `color` is for text without a colour tag; its alpha applies to all.
+    void DrawText(const TextLayout& text, Vec2 topLeft, Color color);
+
+    // Draws what is pending, lets `draw` use GL freely, and then restores the framebuffer, viewport and all else.
+    void WithRawGl(const std::function<void()>& draw);
+    Vec2 PixelSize() const;
+
+    State state;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace torvane

@@ -1,0 +1,30 @@
+// Something that an image widget can show, shared by all who show it. A picture costs nothing until it is drawn.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/graphics/texture.h"
+
+namespace torvane {
+
+class Painter;
+
+class Picture {
+public:
+    virtual ~Picture() = default;
+
+    // The natural size, in canvas units.
+    virtual Vec2 Size() const = 0;
+    // The pixels for showing it at about that size. Without a texture nothing is drawn.
+    virtual TextureRegion Realize(Painter& painter, Vec2 pixelSize) = 0;
+};
+
+using Sprite = std::shared_ptr<Picture>;
+
+// The drawing assets/art/<name>.svg, such as "icons/cash". An unknown name logs an error and gives null.
+Sprite Art(std::string_view name);
+// A PNG or JPEG from outside. Null when it is damaged or unreasonably large.
+Sprite DecodePicture(std::string_view bytes);
+
+}  // namespace torvane

@@ -1,0 +1,33 @@
+// An RGBA picture in GL memory, with premultiplied alpha. Only made while drawing, when there is a context.
+#pragma once
+
+#include "platform/runtime/math.h"
+
+namespace torvane {
+
+class Texture {
+public:
+    // `pixels` are rows from the top, or null for undefined content.
+    Texture(int width, int height, const void* pixels = nullptr);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    void Write(int x, int y, int regionWidth, int regionHeight, const void* pixels) const;
+
+    unsigned Id() const { return id; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+private:
+    unsigned id = 0;
+    int width, height;
+};
+
+// `uv` starts at the picture's top left; a negative height turns a rendered texture the right way up.
+struct TextureRegion {
+    const Texture* texture = nullptr;
+    Rect uv{0, 0, 1, 1};
+};
+
+}  // namespace torvane
