@@ -1,0 +1,144 @@
+#include "platform/http/http_client.h"
+
+#include <algorithm>
+
+#include <curl/curl.h>
+
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+
+namespace torvane {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr int kFirstErrorStatus = 400;
+constexpr const char* kProtocols = "http,https";
+
+// The library would guess a scheme for an address that has none.
+bool IsWebAddress(const std::string& url) {
+    const bool hasScheme = curl_strnequal(url.c_str(), "http://", 7) || curl_strnequal(url.c_str(), "https://", 8);
+    return hasScheme && url.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+struct HttpClient::Transfer {
+    CURLM* multi;
+    Life life;
+    Callback done;
+    std::size_t maxBodyBytes;
+    CURL* easy = curl_easy_init();
+    curl_slist* requestHeaders = nullptr;
+    HttpResponse response;
+
+    ~Transfer() {
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(requestHeaders);
+    }
+
+    static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (transfer.response.body.size() + count > transfer.maxBodyBytes) return 0;
+        transfer.response.body.append(bytes, count);
+        return count;
+    }
+
+    void Finish(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
+            std::string name = header->name;
+            std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+            response.headers[name] = header->value;
+        }
+
+        if (result == CURLE_WRITE_ERROR) {
+            response.error = fmt::format("The reply is longer than {} bytes", maxBodyBytes);
+        } else if (result != CURLE_OK) {
+            response.error = curl_easy_strerror(result);
+        } else if (status >= kFirstErrorStatus) {
+            response.error = fmt::format("HTTP status {}", status);
+        }
+        if (result != CURLE_OK) response.body.clear();
+    }
+};
+
+std::string HttpResponse::Header(std::string_view lowerCaseName) const {
+    const auto found = headers.find(lowerCaseName);
+    return found == headers.end() ? std::string() : found->second;
+}
+
+HttpClient& HttpClient::Instance() {
+    return Service<HttpClient>();
+}
+
+HttpClient::HttpClient(std::chrono::milliseconds waitPerFrame) : waitPerFrame(waitPerFrame) {
+    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+    Runtime::Current().frameStarted.Subscribe(*this, [this] { Poll(); });
+}
+
+HttpClient::~HttpClient() {
+    transfers.clear();
+    curl_multi_cleanup(multi);
+}
+
+void HttpClient::Get(const Owner& owner, const std::string& url, Callback done, const HttpOptions& options) {
+    if (!IsWebAddress(url)) {
+        owner.After(0, [done = std::move(done)] { done({.error = "Only http and https addresses are fetched"}); });
+        return;
+    }
+
+    Transfer& transfer =
+        *transfers.emplace_back(new Transfer{multi, owner.GetLife(), std::move(done), options.maxBodyBytes});
+    for (const std::string& header : options.headers) {
+        transfer.requestHeaders = curl_slist_append(transfer.requestHeaders, header.c_str());
+    }
+    CURL* easy = transfer.easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.requestHeaders);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Torvane");
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+    // Without this, dropping a transfer stalls the frame until its name look-up has given up.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_multi_add_handle(multi, easy);
+}
+
+void HttpClient::MoveTransfersOn() {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + waitPerFrame;
+    for (int running = 0; curl_multi_perform(multi, &running) == CURLM_OK && running > 0;) {
+        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+        if (left <= 0) return;
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(left), nullptr);
+    }
+}
+
+void HttpClient::Poll() {
+    std::erase_if(transfers, [](const auto& transfer) { return !transfer->life->alive; });
+    if (transfers.empty()) return;
+    MoveTransfersOn();
+
+    // Taken off the list before anybody is called, since an answer may lead to a new request.
+    std::vector<std::unique_ptr<Transfer>> finished;
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        const auto found = std::ranges::find(transfers, message->easy_handle, &Transfer::easy);
+        (*found)->Finish(message->data.result);
+        finished.push_back(std::move(*found));
+        transfers.erase(found);
+    }
+    for (const auto& transfer : finished) {
+        if (transfer->life->alive) transfer->done(transfer->response);
+    }
+}
+
+}  // namespace torvane

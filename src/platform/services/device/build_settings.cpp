@@ -1,0 +1,26 @@
+#include "platform/services/device/build_settings.h"
+
+#include <charconv>
+
+#include "platform/runtime/registry.h"
+
+namespace torvane {
+
+std::optional<int> VersionNumber(std::string_view version) {
+    for (int skipped = 0; skipped < 2; ++skipped) {
+        const std::size_t dot = version.find('.');
+        if (dot == std::string_view::npos) return std::nullopt;
+        version.remove_prefix(dot + 1);
+    }
+    version = version.substr(0, version.find('.'));
+    int number = 0;
+    const auto [end, error] = std::from_chars(version.begin(), version.end(), number);
+    if (error != std::errc() || end != version.end()) return std::nullopt;
+    return number;
+}
+
+const BuildSettings& BuildSettings::Instance() {
+    return Service<BuildSettings>();
+}
+
+}  // namespace torvane

@@ -1,0 +1,39 @@
+// The version, addresses and keys of this build, from assets/config/build.json. The game owns them as a service.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/json/json.h"
+
+namespace torvane {
+
+// The third dot-separated part of a version text, which counts the releases: 270 for "1.0.270".
+std::optional<int> VersionNumber(std::string_view version);
+
+struct BuildSettings {
+    static const BuildSettings& Instance();
+
+    std::string version;
+    std::string applicationId;
+
+    std::string trackerApplicationId;
+    std::string trackerClientKey;
+    std::string attributionDeveloperKey;
+    std::string backendTitleId;
+
+    std::string remoteSettingsUrl;  // Empty: the replies bundled in assets/remote.
+    std::string timeUrl;            // Any site that answers with a date header.
+    std::string socialGraphUrl;     // Where profile pictures are served; empty when there are none.
+    std::string linkDomain;
+    std::string linkTemplateId;
+
+    JSON_FIELDS(version, applicationId, trackerApplicationId, trackerClientKey, attributionDeveloperKey, backendTitleId,
+                remoteSettingsUrl, timeUrl, socialGraphUrl, linkDomain, linkTemplateId)
+    void Validate(const JsonArchive& json) const {
+        json.Require(VersionNumber(version).has_value(), "version needs three parts, the third a whole number");
+    }
+};
+
+}  // namespace torvane

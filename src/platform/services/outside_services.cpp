@@ -1,0 +1,74 @@
+#include "platform/services/outside_services.h"
+
+#include "platform/http/http_client.h"
+#include "platform/runtime/assets.h"
+#include "platform/runtime/registry.h"
+#include "platform/services/accounts/credential_store.h"
+#include "platform/services/backend/local_backend.h"
+#include "platform/services/device/build_settings.h"
+#include "platform/services/device/device.h"
+#include "platform/services/reporting/local_reporting.h"
+#include "platform/services/test_identity.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/local_store.h"
+
+namespace torvane {
+namespace {
+
+constexpr const char* kBuildFile = "config/build.json";
+constexpr std::chrono::milliseconds kScriptedHttpWait{20};
+
+// Provides one object under its own type and under each of the interfaces.
+template <class Concrete, class... Interfaces, class... Args>
+Concrete& Install(Args&&... args) {
+    const auto service = std::make_shared<Concrete>(std::forward<Args>(args)...);
+    (Provide<Interfaces>(service), ...);
+    return Provide<Concrete>(service);
+}
+
+void InstallBuildSettings(const OutsideServicesOptions& options) {
+    BuildSettings& build = Install<BuildSettings>();
+    try {
+        ReadJson(ReadAsset(kBuildFile).value_or(""), build, JsonMode::Strict);
+    } catch (const JsonError& error) {
+        throw std::runtime_error(fmt::format("{}: {}", kBuildFile, error.what()));
+    }
+    if (options.remoteSettingsUrl) build.remoteSettingsUrl = *options.remoteSettingsUrl;
+    if (options.timeUrl) build.timeUrl = *options.timeUrl;
+}
+
+std::filesystem::path BackendFile(const OutsideServicesOptions& options) {
+    if (options.backend == "off") return {};
+    if (!options.backend.empty()) return options.backend;
+    return options.dataFolder.empty() ? ":memory:" : options.dataFolder / "backend.db";
+}
+
+}  // namespace
+
+void InstallOutsideServices(const OutsideServicesOptions& options) {
+    InstallBuildSettings(options);
+    if (options.dataFolder.empty()) {
+        Install<LocalStore>();
+        Install<EventLog>();
+    } else {
+        Install<DataFolder>(options.dataFolder);
+        Install<LocalStore>(options.dataFolder / "local.db");
+        Install<EventLog>(options.dataFolder / "events.jsonl");
+    }
+    const Device& device = Install<Device>(options.dataFolder);
+
+    if (options.isScripted) {
+        Install<HttpClient>(kScriptedHttpWait);
+        Install<CredentialStore>();
+    } else {
+        Install<HttpClient>();
+        Install<KeyringCredentialStore, CredentialStore>(Digest(device.UniqueId()));
+    }
+
+    Install<LocalTracker, Tracker>();
+    Install<LocalAttribution, AttributionService>(options.launchLink);
+    Install<LocalAnalytics, AnalyticsService>();
+    Install<LocalBackend, GameBackend, PushMessaging>(BackendFile(options));
+}
+
+}  // namespace torvane

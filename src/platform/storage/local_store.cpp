@@ -1,0 +1,188 @@
+#include "platform/storage/local_store.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "platform/runtime/log.h"
+#include "platform/runtime/registry.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kBusyTimeoutMs = 500;
+
+bool IsDamage(const SQLite::Exception& error) {
+    // A plain SQLITE_ERROR means that the file is a database whose table is not ours.
+    const int code = error.getErrorCode();
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+// The write-ahead log goes with the file: it may hold the newest save.
+std::filesystem::path MoveAside(const std::string& file) {
+    std::string target = file + ".damaged";
+    for (int number = 2; std::filesystem::exists(target); ++number) target = fmt::format("{}.damaged-{}", file, number);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (std::filesystem::exists(file + suffix)) std::filesystem::rename(file + suffix, target + suffix);
+    }
+    return target;
+}
+
+}  // namespace
+
+LocalStore& LocalStore::Instance() {
+    return Service<LocalStore>();
+}
+
+LocalStore::LocalStore() {
+    Open(":memory:");
+}
+
+LocalStore::LocalStore(const std::filesystem::path& file) {
+    try {
+        try {
+            Open(file);
+        } catch (const SQLite::Exception& error) {
+            if (!IsDamage(error)) throw;
+            // Closing would otherwise fold the log into the damaged file and delete it.
+            if (database) sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            database.reset();
+            damagedFile = MoveAside(file);
+            LogWarning("{} is damaged ({}); it is kept as {}", file.string(), error.what(), damagedFile.string());
+            Open(file);
+        }
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
+    }
+}
+
+LocalStore::~LocalStore() {
+    Flush();
+}
+
+void LocalStore::Open(const std::string& name) {
+    database = std::make_unique<SQLite::Database>(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(database->getHandle(), "main") == 1) throw std::runtime_error("the file is read-only");
+    if (database->execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+        throw SQLite::Exception("the integrity check failed", SQLITE_CORRUPT);
+    }
+    database->exec(
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+
+    values.clear();
+    SQLite::Statement rows(*database, "SELECT key, value FROM prefs WHERE value IS NOT NULL");
+    while (rows.executeStep()) {
+        const SQLite::Column column = rows.getColumn(1);
+        Value& value = values[rows.getColumn(0).getString()];
+        if (column.isInteger()) {
+            value = column.getInt64();
+        } else if (column.isFloat()) {
+            value = column.getDouble();
+        } else {
+            value = column.getString();
+        }
+    }
+}
+
+const LocalStore::Value* LocalStore::Find(std::string_view key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+bool LocalStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+std::string LocalStore::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* text = std::get_if<std::string>(Find(key));
+    return text ? *text : std::string(fallback);
+}
+
+int LocalStore::GetInt(std::string_view key, int fallback) const {
+    using Limits = std::numeric_limits<int>;
+    const auto* whole = std::get_if<std::int64_t>(Find(key));
+    return whole ? static_cast<int>(std::clamp<std::int64_t>(*whole, Limits::min(), Limits::max())) : fallback;
+}
+
+float LocalStore::GetFloat(std::string_view key, float fallback) const {
+    const Value* value = Find(key);
+    if (const auto* real = std::get_if<double>(value)) return static_cast<float>(*real);
+    if (const auto* whole = std::get_if<std::int64_t>(value)) return static_cast<float>(*whole);
+    return fallback;
+}
+
+bool LocalStore::SetString(std::string_view key, std::string_view value) {
+    return Set(key, std::string(value));
+}
+
+bool LocalStore::SetInt(std::string_view key, int value) {
+    return Set(key, std::int64_t{value});
+}
+
+bool LocalStore::SetFloat(std::string_view key, float value) {
+    return Set(key, double{value});
+}
+
+bool LocalStore::Set(std::string_view key, Value value) {
+    const Value* current = Find(key);
+    if (!current || *current != value) {
+        values.insert_or_assign(std::string(key), std::move(value));
+        unwrittenKeys.emplace(key);
+    }
+    return Flush();
+}
+
+bool LocalStore::DeleteKey(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) unwrittenKeys.emplace(key);
+    return Flush();
+}
+
+bool LocalStore::DeleteAll() {
+    for (const auto& [key, value] : values) unwrittenKeys.insert(key);
+    values.clear();
+    return Flush();
+}
+
+bool LocalStore::WriteTogether(const std::function<void()>& changes) {
+    ++openGroups;
+    try {
+        changes();
+    } catch (...) {
+        --openGroups;
+        throw;
+    }
+    --openGroups;
+    return Flush();
+}
+
+void LocalStore::SetReadOnly(bool readOnly) {
+    database->exec(readOnly ? "PRAGMA query_only=ON" : "PRAGMA query_only=OFF");
+}
+
+bool LocalStore::Flush() {
+    if (openGroups > 0 || unwrittenKeys.empty()) return true;
+    try {
+        SQLite::Transaction transaction(*database);
+        for (const std::string& key : unwrittenKeys) {
+            const Value* value = Find(key);
+            SQLite::Statement change(*database, value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)"
+                                                      : "DELETE FROM prefs WHERE key = ?");
+            change.bind(1, key);
+            if (value) std::visit([&](const auto& held) { change.bind(2, held); }, *value);
+            change.exec();
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        LogError("The local store could not write {}: {}", fmt::join(unwrittenKeys, ", "), error.what());
+        return false;
+    }
+    unwrittenKeys.clear();
+    return true;
+}
+
+}  // namespace torvane

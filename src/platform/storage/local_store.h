@@ -1,0 +1,72 @@
+// The device's key-value store: the saved game, the settings and the progress markers. Every change is on disk when
+// its call returns. The game owns one as a service.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace SQLite {
+class Database;
+}
+
+namespace torvane {
+
+class LocalStore {
+public:
+    // The running game's store.
+    static LocalStore& Instance();
+
+    // A store that lives in memory only.
+    LocalStore();
+    // Opens or creates `file`. A damaged file is moved aside and a new one begun; a file that cannot be opened or
+    // written throws std::runtime_error with a line fit to show the player.
+    explicit LocalStore(const std::filesystem::path& file);
+    ~LocalStore();
+
+    bool HasKey(std::string_view key) const;
+    // The fallback also answers for a text asked for as a number, and the other way round.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+
+    // Each returns whether the change reached the disk. One that did not is logged, still holds for this run, and is
+    // written along with the next change.
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+    // Writes all the changes that `changes` makes or none of them, for values that only make sense together. Only
+    // the result of this call tells; the calls inside it return true.
+    bool WriteTogether(const std::function<void()>& changes);
+
+    // Where a damaged file was moved when this store was opened; empty when all was well.
+    const std::filesystem::path& DamagedFile() const { return damagedFile; }
+
+    // Makes the database refuse writes, as a full disk would.
+    void SetReadOnly(bool readOnly);
+
+private:
+    using Value = std::variant<std::int64_t, double, std::string>;
+
+    void Open(const std::string& name);
+    const Value* Find(std::string_view key) const;
+    bool Set(std::string_view key, Value value);
+    bool Flush();
+
+    std::unique_ptr<SQLite::Database> database;
+    std::map<std::string, Value, std::less<>> values;
+    std::set<std::string> unwrittenKeys;
+    int openGroups = 0;
+    std::filesystem::path damagedFile;
+};
+
+}  // namespace torvane
