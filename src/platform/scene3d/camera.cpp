@@ -28,7 +28,8 @@ std::optional<Vec2> Camera::WorldToScreen(Vec3 worldPoint) const {
 
 Ray Camera::ScreenToRay(Vec2 screenPoint) const {
     // Measured in half heights from where the camera looks; the camera's own +x is the picture's left.
-    const Vec2 offset = (viewport.Center() + lensShift * viewport.Size() - screenPoint) / std::max(viewport.h / 2, 1.0f);
+    const Vec2 offset =
+        (viewport.Center() + lensShift * viewport.Size() - screenPoint) / std::max(viewport.h / 2, 1.0f);
     const Quat heading = WorldRotation();
     if (orthographic) return {WorldPosition() + heading * Vec3(offset * orthographicSize, 0), Forward()};
     return {WorldPosition(), heading * glm::normalize(Vec3(offset * std::tan(glm::radians(fieldOfView) / 2), 1))};
