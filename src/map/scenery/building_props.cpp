@@ -10,7 +10,8 @@ void PitchedRoof(Site& s, std::uint32_t wall, std::uint32_t tiles, Vec3 base, Ve
     s.b.Paint(wall).GableRoof(base, size).Paint(tiles).Push().Translate(base);
     const float eave = size.z / 2 + 0.5f, drop = -size.y / size.z, x = size.x / 2 + 0.4f;
     s.b.ExtrudeProfile(
-        {{-eave, drop}, {0, size.y}, {eave, drop}, {eave, drop + 0.3f}, {0, size.y + 0.3f}, {-eave, drop + 0.3f}}, -x, x);
+        {{-eave, drop}, {0, size.y}, {eave, drop}, {eave, drop + 0.3f}, {0, size.y + 0.3f}, {-eave, drop + 0.3f}}, -x,
+        x);
     s.b.Pop();
 }
 

@@ -66,7 +66,8 @@ void BuildCoast(TownModel& town, MeshBuilder& ground, const TownConfig& plan) {
         const Vec2 dune{-13.5f, kKerbHeight}, dry{-3, kKerbHeight}, water{0, kSeaLevel};
         ground.Paint(kMeadow).Quad(at(from, dune), at(to, dune), {to, kKerbHeight, max.y}, {from, kKerbHeight, max.y});
         ground.Push().Unlit().Paint(kSand).Quad(at(from, dry), at(to, dry), at(to, dune), at(from, dune));
-        ground.GradientQuad(at(from, water), at(to, water), at(to, dry), at(from, dry), Color::Hex(kWetSand), Color::Hex(kSand));
+        ground.GradientQuad(at(from, water), at(to, water), at(to, dry), at(from, dry), Color::Hex(kWetSand),
+                            Color::Hex(kSand));
         ground.GradientQuad({from, kSeaLevel, shelf}, {to, kSeaLevel, shelf}, at(to, water), at(from, water),
                             Color::Hex(kSea), Color::Hex(kShallows));
         ground.Pop();
@@ -90,7 +91,8 @@ MeshRef BuildWaves(const TownConfig& plan) {
     });
     b.Paint(Color::Hex(0xFFFFFF, 0.4f));
     for (int i = 0; i < 260; ++i) {
-        const Vec3 crest{-150 + 260 * PlaceNoise({1, 0}, i), kY, plan.harbour.quayEdgeZ + 5 + 100 * PlaceNoise({2, 0}, i)};
+        const Vec3 crest{-150 + 260 * PlaceNoise({1, 0}, i), kY,
+                         plan.harbour.quayEdgeZ + 5 + 100 * PlaceNoise({2, 0}, i)};
         const float half = 1.2f + 1.8f * PlaceNoise({3, 0}, i);
         b.Quad(crest - Vec3(half, 0, 0), crest + Vec3(0, 0, 0.3f), crest + Vec3(half, 0, 0), crest - Vec3(0, 0, 0.25f));
     }

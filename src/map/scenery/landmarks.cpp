@@ -13,8 +13,15 @@ constexpr std::uint32_t kTarmac = 0x8791A6, kPlaza = 0xF3E8D2;
 // A surface that fills a lot up to its rounded corners.
 void Forecourt(Site& s, std::uint32_t colour, Vec2 size) {
     const float x = size.x / 2, z = size.y / 2, cut = 1.6f;
-    s.b.Paint(colour).GroundPolygon({{-x + cut, -z}, {x - cut, -z}, {x, -z + cut}, {x, z - cut}, {x - cut, z},
-                                     {-x + cut, z}, {-x, z - cut}, {-x, -z + cut}}, 0.015f);
+    s.b.Paint(colour).GroundPolygon({{-x + cut, -z},
+                                     {x - cut, -z},
+                                     {x, -z + cut},
+                                     {x, z - cut},
+                                     {x - cut, z},
+                                     {-x + cut, z},
+                                     {-x, z - cut},
+                                     {-x, -z + cut}},
+                                    0.015f);
 }
 
 void BayLines(Site& s, Vec2 first, int bays, float pitch) {
@@ -119,7 +126,11 @@ void Garage(Site& s) {
         s.b.Push().Translate({x, kShop.y, kShopBase.z}).RotateY(90).Slot(kGlowSlot).Paint(kBlue);
         s.b.ExtrudeProfile({{-3.1f, 0}, {3.1f, 0}, {3.1f, 0.3f}, {-3.1f, 2.5f}}, -4.8f, 4.8f).Slot(0).RotateY(180);
         s.Glass({0, 1.3f, 3.14f}, {8.4f, 1.4f});
-        s.b.Pop().Paint(kGold).Panel({x, 1.9f, -0.67f}, {4.9f, 3.8f}).Paint(kInk).Panel({x, 1.75f, -0.64f}, {4.3f, 3.5f});
+        s.b.Pop()
+            .Paint(kGold)
+            .Panel({x, 1.9f, -0.67f}, {4.9f, 3.8f})
+            .Paint(kInk)
+            .Panel({x, 1.75f, -0.64f}, {4.3f, 3.5f});
         for (int slat = x == 5.5f ? 3 : 0; slat < 5; ++slat) {
             s.b.Paint(0xC9D1E0).Panel({x, 0.35f + 0.7f * static_cast<float>(slat), -0.61f}, {4.3f, 0.6f});
         }
@@ -132,7 +143,10 @@ void Garage(Site& s) {
         const float height = 1.9f - 0.5f * static_cast<float>(stack);
         s.b.Paint(0x2A3042).Cylinder(at, 0.8f, height, 8).Paint(kTarmac).Disc(at + Vec3(0, height + 0.02f, 0), 0.4f, 6);
     }
-    s.b.Paint(0xEF5350).Cylinder({-6.5f, 0, -8.4f}, 0.6f, 1.4f, 7).Paint(kBrand).Cylinder({-5.3f, 0, -7.4f}, 0.6f, 1.4f, 7);
+    s.b.Paint(0xEF5350)
+        .Cylinder({-6.5f, 0, -8.4f}, 0.6f, 1.4f, 7)
+        .Paint(kBrand)
+        .Cylinder({-5.3f, 0, -7.4f}, 0.6f, 1.4f, 7);
     props::Person(s, {3, 0, 2});
 }
 
@@ -145,7 +159,8 @@ void CarMarket(Site& s) {
     for (int gore = 0; gore < kGores; ++gore) {
         const Vec3 left{-2, 3.4f, 7.45f}, right{2, 3.4f, 7.45f}, upperLeft{-0.8f, 5.8f, 3}, upperRight{0.8f, 5.8f, 3};
         s.b.RotateY(360.0f / kGores).Paint(gore % 2 ? kWhite : kWarm).Quad(left, right, upperRight, upperLeft);
-        s.b.Triangle(upperLeft, upperRight, {0, 9, 0}).Quad(left - Vec3(0, 0.7f, 0), right - Vec3(0, 0.7f, 0), right, left);
+        s.b.Triangle(upperLeft, upperRight, {0, 9, 0})
+            .Quad(left - Vec3(0, 0.7f, 0), right - Vec3(0, 0.7f, 0), right, left);
         if (gore % 2) s.b.Paint(0x8A4A2C).Panel({0, 1.3f, 6.65f}, {2.2f, 2.6f});
     }
     s.b.Pop();
@@ -165,7 +180,8 @@ void CarMarket(Site& s) {
         props::Flag(s, poles[i], kWarm);
         if (i > 0) Bunting(s, poles[i - 1] + Vec3(0, 4.2f, 0), poles[i] + Vec3(0, 4.2f, 0));
     }
-    for (const Vec3 at : {Vec3(-2, 0, 2), Vec3(-8, 0, 4.4f), Vec3(2.5f, 0, 3.6f), Vec3(-10, 0, -4)}) props::Person(s, at);
+    for (const Vec3 at : {Vec3(-2, 0, 2), Vec3(-8, 0, 4.4f), Vec3(2.5f, 0, 3.6f), Vec3(-10, 0, -4)})
+        props::Person(s, at);
 }
 
 // Offset storeys in loud colours, with a giant megaphone on top.
@@ -183,12 +199,17 @@ void MarketingAgency(Site& s) {
         s.Walls(kWhite, storey.base, storey.size);
         Glazing(s, storey.base, storey.size, kWhite);
         const Vec3 top = storey.base + Vec3(0, storey.size.y, 0);
-        s.b.Slot(kGlowSlot).Paint(storey.colour).Block(top - Vec3(0, 0.3f, 0), {storey.size.x + 1, 0.9f, storey.size.z + 1});
+        s.b.Slot(kGlowSlot)
+            .Paint(storey.colour)
+            .Block(top - Vec3(0, 0.3f, 0), {storey.size.x + 1, 0.9f, storey.size.z + 1});
         s.b.Slot(0).Paint(0xF4EEFC).Ground(top + Vec3(0, 0.62f, 0), {storey.size.x, storey.size.z});
     }
     s.b.Paint(kInk).Block({2.5f, 10.6f, -2.5f}, {0.8f, 2.4f, 0.8f});
     s.b.Push().Translate({2.5f, 13.4f, -2.5f}).RotateY(-112).RotateX(78);
-    s.b.Paint(0xEF5350).Cylinder({0, -2.8f, 0}, 1, 1.6f).Paint(kGold).Lathe({0, -1.2f, 0}, {{0.9f, 0}, {1.4f, 2.2f}, {2.5f, 4.2f}});
+    s.b.Paint(0xEF5350)
+        .Cylinder({0, -2.8f, 0}, 1, 1.6f)
+        .Paint(kGold)
+        .Lathe({0, -1.2f, 0}, {{0.9f, 0}, {1.4f, 2.2f}, {2.5f, 4.2f}});
     s.b.Paint(kWhite).Cylinder({0, 3, 0}, 2.65f, 0.35f).Paint(0xC9772A).Disc({0, 3.38f, 0}, 2.2f, 10).Pop();
     s.RoundMass({2.5f, 0, -2.5f}, 2.5f, 15);
 
@@ -205,7 +226,11 @@ void Museum(Site& s) {
     Forecourt(s, kPlaza, {32.8f, 26.8f});
     s.Walls(kStone, kHallBase, kHall);
     s.Windows(kHallBase, kHall, kHall.y, {1.5f, 2.8f});
-    s.b.Push().Translate(kHallBase + Vec3(0, kHall.y, 0)).Slot(kGlowSlot).Paint(kRed).Block({0, 0, 0}, {18.8f, 0.6f, 15.8f});
+    s.b.Push()
+        .Translate(kHallBase + Vec3(0, kHall.y, 0))
+        .Slot(kGlowSlot)
+        .Paint(kRed)
+        .Block({0, 0, 0}, {18.8f, 0.6f, 15.8f});
     s.b.Slot(0).Translate({0, 0.6f, 0}).Paint(0x9ADCF2).ExtrudeProfile(Arch(6, 3), -8, 8).Paint(kWhite);
     for (const float x : {-8.0f, -4.0f, 4.0f, 8.0f}) s.b.ExtrudeProfile(Arch(6.25f, 3.25f), x - 0.25f, x + 0.25f);
     s.b.Paint(kStone).Cylinder({0, 1.5f, 0}, 3.3f, 2.7f, 12).Slot(kGlowSlot).Paint(kGold);
@@ -215,7 +240,10 @@ void Museum(Site& s) {
     s.b.Paint(kWhite).Block({-7, 0, -2.5f}, {6.4f, 0.3f, 12.4f}).Block({-6.6f, 0.3f, -2.5f}, {5.2f, 0.3f, 11.4f});
     for (const float z : {-7.0f, -4.2f, -0.8f, 2.0f}) s.b.Cylinder({-8.2f, 0.6f, z}, 0.5f, 4.2f, 7);
     s.Walls(kWhite, {-6.7f, 4.8f, -2.5f}, {4.6f, 0.6f, 11});
-    s.b.Paint(kStone).GableRoof({-6.7f, 5.4f, -2.5f}, {4.8f, 2, 11}).Paint(kRed).GableRoof({-6.5f, 5.45f, -2.5f}, {4.9f, 2.2f, 12});
+    s.b.Paint(kStone)
+        .GableRoof({-6.7f, 5.4f, -2.5f}, {4.8f, 2, 11})
+        .Paint(kRed)
+        .GableRoof({-6.5f, 5.45f, -2.5f}, {4.9f, 2.2f, 12});
     s.Patch(kRed, {-13, -2.5f}, {6.6f, 3}, 2);
     for (const Vec3 at : {Vec3(-3, 0, 9.4f), Vec3(4.5f, 0, 9.4f), Vec3(12, 0, 9.4f)}) {
         s.b.Paint(kRed).Cylinder(at, 3, 0.4f, 12);

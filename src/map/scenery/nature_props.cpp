@@ -55,7 +55,8 @@ void Palm(Site& s, Vec3 at) {
 
 void Bush(Site& s, Vec3 at) {
     const float radius = s.Vary(0.8f, 1.2f);
-    s.b.Paint(s.Pick({0x4FAE55, 0x63BE52})).Lathe(at, {{radius, 0}, {radius * 0.8f, radius * 0.8f}, {0, radius * 1.15f}}, 5);
+    s.b.Paint(s.Pick({0x4FAE55, 0x63BE52}))
+        .Lathe(at, {{radius, 0}, {radius * 0.8f, radius * 0.8f}, {0, radius * 1.15f}}, 5);
 }
 
 void Flowers(Site& s, Vec3 size, Vec3 at) {

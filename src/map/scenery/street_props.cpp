@@ -69,12 +69,14 @@ void Flag(Site& s, Vec3 at, std::uint32_t colour) {
 // Far fewer triangles than a real model, since the town parks dozens of them.
 void ParkedCar(Site& s, Vec3 at, float turn) {
     const auto ring = [](float halfWidth, float y, float back, float front) {
-        return MeshBuilder::Ring{{-halfWidth, y, back}, {halfWidth, y, back}, {halfWidth, y, front}, {-halfWidth, y, front}};
+        return MeshBuilder::Ring{
+            {-halfWidth, y, back}, {halfWidth, y, back}, {halfWidth, y, front}, {-halfWidth, y, front}};
     };
     const float tail = s.Chance(0.4f) ? -2.1f : -1.5f, roof = tail < -2 ? 1.85f : 1.65f;
     const std::uint32_t paint = RandomCarColor();
     s.b.Push().Translate(at).RotateY(turn).ShadowRect({0.15f, 0.09f, 0}, {2, 4.3f}, 0.5f, 0.3f);
-    s.b.Paint(paint).Loft({ring(1, 0.3f, -2.25f, 2.25f), ring(1.02f, 0.85f, -2.3f, 2.3f), ring(0.92f, 1.08f, -2.2f, 1.9f)});
+    s.b.Paint(paint).Loft(
+        {ring(1, 0.3f, -2.25f, 2.25f), ring(1.02f, 0.85f, -2.3f, 2.3f), ring(0.92f, 1.08f, -2.2f, 1.9f)});
     s.b.Paint(0x2F4468).Loft({ring(0.9f, 1.08f, tail, 1.1f), ring(0.74f, roof, tail + 0.45f, 0.4f)}, false);
     s.b.Paint(paint).Block({0, roof - 0.03f, (tail + 0.85f) / 2}, {1.54f, 0.1f, 0.05f - tail});
     s.b.Mirrored([&] {

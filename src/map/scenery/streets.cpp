@@ -15,12 +15,14 @@ constexpr float kMarkingY = 0.02f - kKerbHeight;
 
 MeshBuilder::Ring RoundedRing(Vec2 min, Vec2 max, float radius, float y) {
     constexpr int kSegments = 4;
-    const Vec2 centres[] = {max - radius, {max.x - radius, min.y + radius}, min + radius, {min.x + radius, max.y - radius}};
+    const Vec2 centres[] = {
+        max - radius, {max.x - radius, min.y + radius}, min + radius, {min.x + radius, max.y - radius}};
     MeshBuilder::Ring ring;
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= kSegments; ++i) {
             const float angle = glm::radians(90.0f) * (static_cast<float>(corner) + static_cast<float>(i) / kSegments);
-            ring.emplace_back(centres[corner].x + radius * std::sin(angle), y, centres[corner].y + radius * std::cos(angle));
+            ring.emplace_back(centres[corner].x + radius * std::sin(angle), y,
+                              centres[corner].y + radius * std::cos(angle));
         }
     }
     return ring;
@@ -35,7 +37,8 @@ void FillBetween(MeshBuilder& b, const MeshBuilder::Ring& outer, const MeshBuild
 
 void BuildBlock(MeshBuilder& b, Vec2 min, Vec2 max) {
     const auto edge = RoundedRing(min, max, kCornerRadius, kKerbHeight);
-    const auto lot = RoundedRing(min + kPavementWidth, max - kPavementWidth, kCornerRadius - kPavementWidth, kKerbHeight);
+    const auto lot =
+        RoundedRing(min + kPavementWidth, max - kPavementWidth, kCornerRadius - kPavementWidth, kKerbHeight);
     FillBetween(b.Paint(kKerb), RoundedRing(min - 0.15f, max + 0.15f, kCornerRadius + 0.15f, 0), edge);
     FillBetween(b.Paint(kPavement), edge, lot);
     b.Paint(kLawn).Polygon(lot);
@@ -90,7 +93,8 @@ void BuildStreets(TownModel& town, MeshBuilder& ground, const TownConfig& plan) 
                 DressStreet(town, here, centre(next), hasCrossings(id), hasCrossings(next));
             }
             if (column + 1 < columns && row + 1 < rows) {
-                BuildBlock(town.ChunkAt((here + centre(id + 1)) / 2.0f), here + kRoadHalfWidth, centre(id + 1) - kRoadHalfWidth);
+                BuildBlock(town.ChunkAt((here + centre(id + 1)) / 2.0f), here + kRoadHalfWidth,
+                           centre(id + 1) - kRoadHalfWidth);
             }
         }
     }
@@ -99,7 +103,8 @@ void BuildStreets(TownModel& town, MeshBuilder& ground, const TownConfig& plan) 
     const Vec2 min = centre({0, 0}) - kRoadHalfWidth, max = centre({columns - 1, rows - 1}) + kRoadHalfWidth;
     const auto edge = RoundedRing(min, max, 9, kKerbHeight);
     FillBetween(ground.Paint(kKerb), edge, RoundedRing(min + 0.15f, max - 0.15f, 8.85f, 0));
-    FillBetween(ground.Paint(kPavement), RoundedRing(min - kPavementWidth, max + kPavementWidth, 0.01f, kKerbHeight), edge);
+    FillBetween(ground.Paint(kPavement), RoundedRing(min - kPavementWidth, max + kPavementWidth, 0.01f, kKerbHeight),
+                edge);
 }
 
 }  // namespace torvane

@@ -13,7 +13,8 @@ namespace torvane {
 class CustomYieldTrigger : public Owner {
 public:
     // With a light, the cars inside have the right of way only while it lets them through.
-    CustomYieldTrigger(TrafficTrigger& zone, std::vector<TrafficBarrier*> collidersToEnable, TrafficLight* trafficLight);
+    CustomYieldTrigger(TrafficTrigger& zone, std::vector<TrafficBarrier*> collidersToEnable,
+                       TrafficLight* trafficLight);
 
 private:
     void Refresh();

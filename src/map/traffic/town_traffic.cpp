@@ -22,7 +22,8 @@ TownTraffic::TownTraffic(const TownConfig& town, std::uint64_t seed)
       plan(town.traffic),
       random(seed),
       streets(system, town.columns, town.rows) {
-    for (const JunctionId id : plan.lights) streets.AddLights(ToJunction(id), kGreenWave * static_cast<float>(id.x + id.y));
+    for (const JunctionId id : plan.lights)
+        streets.AddLights(ToJunction(id), kGreenWave * static_cast<float>(id.x + id.y));
     for (const auto& yield : plan.yields) AddYield(yield);
     for (const auto& balancer : plan.balancers) AddBalancer(balancer);
     for (const JunctionId id : plan.replacementZones) {
@@ -56,7 +57,8 @@ void TownTraffic::AddBalancer(const TownTrafficPlan::Balancer& balancer) {
     TrafficRoute& lane = Lane(balancer.from, balancer.junction);
     std::vector<TrafficWaypoint*> otherWays;
     for (TrafficRoute* crossing : lane.Crossings()) {
-        if (crossing->Exit() != &Lane(balancer.junction, balancer.busy)) otherWays.push_back(&crossing->FirstWaypoint());
+        if (crossing->Exit() != &Lane(balancer.junction, balancer.busy))
+            otherWays.push_back(&crossing->FirstWaypoint());
     }
     if (otherWays.empty()) return;
     TrafficTrigger& zone = AddZone(system, streets.Centre(ToJunction(balancer.junction)),

@@ -19,7 +19,8 @@ void VirtualCamera::Track(float gameSeconds, float realSeconds) {
     if (!target) return;
     const Vec3 subject = composer.Aim(target->WorldPosition(), gameSeconds);
     SetWorldPosition(subject);
-    SetWorldRotation(FromEuler(orbit.Place(subject, target->Forward(), distance.value_or(0), gameSeconds, realSeconds)));
+    SetWorldRotation(
+        FromEuler(orbit.Place(subject, target->Forward(), distance.value_or(0), gameSeconds, realSeconds)));
 }
 
 void VirtualCamera::Snap() {
@@ -30,7 +31,8 @@ void VirtualCamera::Snap() {
 
 CameraShot VirtualCamera::Shot() const {
     const Vec3 euler = ToEuler(WorldRotation());
-    const float halfHeight = distance ? *distance * std::tan(glm::radians(lens.fieldOfView / 2)) : lens.orthographicSize;
+    const float halfHeight =
+        distance ? *distance * std::tan(glm::radians(lens.fieldOfView / 2)) : lens.orthographicSize;
     return {WorldPosition(), euler.x, euler.y, halfHeight, lens.fieldOfView, lens.shift};
 }
 

@@ -1,9 +1,10 @@
 #include "platform/traffic/street_grid.h"
 
 #include <cmath>
+#include <stdexcept>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/constants.hpp>
-#include <stdexcept>
 
 namespace torvane {
 namespace {
@@ -19,7 +20,8 @@ std::vector<glm::vec2> PathBetween(const TrafficPose& from, const TrafficPose& t
     std::vector<glm::vec2> points;
     for (int i = 0; i <= kSegments; ++i) {
         const float angle = glm::half_pi<float>() * static_cast<float>(i) / kSegments;
-        points.push_back(from.position + radius * (from.heading * std::sin(angle) + to.heading * (1 - std::cos(angle))));
+        points.push_back(from.position +
+                         radius * (from.heading * std::sin(angle) + to.heading * (1 - std::cos(angle))));
     }
     return points;
 }

@@ -1,9 +1,9 @@
 #include "platform/traffic/traffic_physics.h"
 
-#include <box2d/box2d.h>
-
 #include <cmath>
 #include <utility>
+
+#include <box2d/box2d.h>
 
 #include "platform/traffic/traffic_car.h"
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/glm.hpp>
 #include <stdexcept>
+
+#include <glm/glm.hpp>
 
 namespace torvane {
 

@@ -2,8 +2,9 @@
 // Routes are owned by the TrafficSystem and keep their addresses for its life.
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 namespace torvane {
 
@@ -73,10 +74,10 @@ private:
     TrafficRoute* exit = nullptr;
     std::vector<TrafficRoute*> crossings;
 
-    std::vector<TrafficCar*> cars;          // front car first
-    std::vector<TrafficRoute*> conflicts;   // crossings whose cars could touch this one's
-    int claims = 0;                         // cars that are in this crossing, or have leave to enter it
-    int expected = 0;                       // cars with leave to enter this lane that are not on it yet
+    std::vector<TrafficCar*> cars;            // front car first
+    std::vector<TrafficRoute*> conflicts;     // crossings whose cars could touch this one's
+    int claims = 0;                           // cars that are in this crossing, or have leave to enter it
+    int expected = 0;                         // cars with leave to enter this lane that are not on it yet
     const TrafficCar* firstInLine = nullptr;  // the car that only other cars keep out of this crossing
 };
 
