@@ -58,7 +58,7 @@ void Require(bool condition, BackendErrorCode code, const char* message) {
     if (!condition) throw BackendError{code, message};
 }
 
-const char* KindName(BackendDatabase::LoginKind kind) {
+const char* KindName(LoginKind kind) {
     constexpr const char* kNames[] = {"device", "social", "platform"};
     return kNames[static_cast<int>(kind)];
 }

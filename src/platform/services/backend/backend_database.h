@@ -16,10 +16,10 @@ class Database;
 
 namespace torvane {
 
+enum class LoginKind { Device, Social, Platform };
+
 class BackendDatabase {
 public:
-    enum class LoginKind { Device, Social, Platform };
-
     explicit BackendDatabase(const std::filesystem::path& file);
     ~BackendDatabase();
 

@@ -8,8 +8,6 @@
 namespace torvane {
 namespace {
 
-using LoginKind = BackendDatabase::LoginKind;
-
 constexpr double kInboxPollSeconds = 2;
 constexpr bool kWithoutLogin = false;
 
@@ -58,24 +56,29 @@ void LocalBackend::Serve(const Owner& owner, BackendCallback<T> done, Work work,
     if (done) owner.After(0, [done = std::move(done), reply = std::move(reply)] { done(reply); });
 }
 
+void LocalBackend::Login(const Owner& owner, LoginKind kind, const std::string& subject,
+                         BackendCallback<std::string> done) {
+    // The session changes with the answer, so that nothing is written to an account its caller has not heard of yet.
+    const auto answer = [this, done = std::move(done)](const BackendReply<std::string>& reply) {
+        if (!reply.error) playerId = reply.value;
+        if (done) done(reply);
+    };
+    Serve<std::string>(
+        owner, answer, [&] { return database->Login(kind, subject); }, kWithoutLogin);
+}
+
 void LocalBackend::LoginWithDevice(const Owner& owner, const BackendDevice& device, BackendCallback<std::string> done) {
-    const auto login = [&] { return playerId = database->Login(LoginKind::Device, device.id); };
-    Serve(owner, std::move(done), login, kWithoutLogin);
+    Login(owner, LoginKind::Device, device.id, std::move(done));
 }
 
 void LocalBackend::LoginWithSocial(const Owner& owner, const std::string& accessToken,
                                    BackendCallback<std::string> done) {
-    const std::string subject = TestTokenSubject(kSocialIssuer, accessToken);
-    Serve(
-        owner, std::move(done), [&] { return playerId = database->Login(LoginKind::Social, subject); }, kWithoutLogin);
+    Login(owner, LoginKind::Social, TestTokenSubject(kSocialIssuer, accessToken), std::move(done));
 }
 
 void LocalBackend::LoginWithPlatform(const Owner& owner, const std::string& identityToken,
                                      BackendCallback<std::string> done) {
-    const std::string subject = TestTokenSubject(kPlatformIssuer, identityToken);
-    Serve(
-        owner, std::move(done), [&] { return playerId = database->Login(LoginKind::Platform, subject); },
-        kWithoutLogin);
+    Login(owner, LoginKind::Platform, TestTokenSubject(kPlatformIssuer, identityToken), std::move(done));
 }
 
 void LocalBackend::LinkDevice(const Owner& owner, const BackendDevice& device, bool forceLink, BackendCallback<> done) {

@@ -13,6 +13,7 @@
 namespace torvane {
 
 class BackendDatabase;
+enum class LoginKind;
 
 class LocalBackend : public GameBackend, public PushMessaging, private Owner {
 public:
@@ -58,6 +59,7 @@ private:
     // Carries out the work at once, so that an upload made while quitting arrives, and answers on the next frame.
     template <class T, class Work>
     void Serve(const Owner& owner, BackendCallback<T> done, Work work, bool needsLogin = true);
+    void Login(const Owner& owner, LoginKind kind, const std::string& subject, BackendCallback<std::string> done);
     // Throws as a request would fail.
     BackendDatabase& Connect();
     Routine PollInbox();

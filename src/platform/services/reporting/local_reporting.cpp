@@ -52,11 +52,15 @@ void LocalTracker::SendTag(const std::string& name, const std::string& value, co
 
 void LocalTracker::FetchSettings(const Owner& owner, const std::string& element, const std::string& parameters,
                                  TextCallback onReply, TextCallback onError) {
+    const auto deliver = [this, element, onReply](const std::string& reply) {
+        settingsReceived.Raise(element, reply);
+        onReply(reply);
+    };
     std::string url = BuildSettings::Instance().remoteSettingsUrl;
     if (url.empty()) {
         owner.After(0, [=] {
             const auto reply = ReadAsset("remote/" + element + ".json");
-            reply ? onReply(*reply) : onError("There is no bundled reply for " + element);
+            reply ? deliver(*reply) : onError("There is no bundled reply for " + element);
         });
         return;
     }
@@ -64,7 +68,7 @@ void LocalTracker::FetchSettings(const Owner& owner, const std::string& element,
     if (!url.ends_with('/')) url += '/';
     HttpClient::Instance().Get(
         owner, url + element,
-        [=](const HttpResponse& response) { response.Ok() ? onReply(response.body) : onError(response.error); },
+        [=](const HttpResponse& response) { response.Ok() ? deliver(response.body) : onError(response.error); },
         {.headers = {"X-Parameters: " + parameters}, .timeout = kSettingsTimeout});
 }
 

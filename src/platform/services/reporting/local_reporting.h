@@ -19,6 +19,9 @@ public:
     void FetchSettings(const Owner& owner, const std::string& element, const std::string& parameters,
                        TextCallback onReply, TextCallback onError) override;
 
+    // The element and its reply, just before whoever asked hears of it.
+    Event<const std::string&, const std::string&> settingsReceived;
+
 private:
     std::string advertisingId;
 };
