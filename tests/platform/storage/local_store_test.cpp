@@ -1,0 +1,91 @@
+#include "platform/storage/local_store.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/storage/data_folder.h"
+#include "support/temporary_folder.h"
+
+namespace torvane {
+namespace {
+
+class LocalStoreTest : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    std::filesystem::path file = folder / "local.db";
+};
+
+TEST_F(LocalStoreTest, ValuesKeepTheirKindAcrossRuns) {
+    const std::string awkward("a'; DROP TABLE prefs; --\0\xff", 26);
+    {
+        LocalStore store(file);
+        store.SetString("text", awkward);
+        store.SetString("digits", "007");
+        store.SetInt("whole", -5);
+        store.SetFloat("real", 0.3f);
+        store.SetInt("gone", 1);
+        store.DeleteKey("gone");
+    }
+    LocalStore store(file);
+    EXPECT_EQ(store.GetString("text"), awkward);
+    EXPECT_EQ(store.GetString("digits"), "007");
+    EXPECT_EQ(store.GetInt("digits", 9), 9);
+    EXPECT_EQ(store.GetInt("whole"), -5);
+    EXPECT_EQ(store.GetFloat("real"), 0.3f);
+    EXPECT_FALSE(store.HasKey("gone"));
+
+    store.DeleteAll();
+    EXPECT_FALSE(LocalStore(file).HasKey("text"));
+}
+
+TEST_F(LocalStoreTest, AFailedWriteIsReportedKeepsTheOldSaveAndIsMadeUpLater) {
+    LocalStore store(file);
+    store.SetString("save", "old");
+
+    store.SetReadOnly(true);
+    EXPECT_FALSE(store.SetString("save", "new"));
+    EXPECT_FALSE(store.SetString("save", "new")) << "an unchanged value is still not on disk";
+    EXPECT_EQ(LocalStore(file).GetString("save"), "old");
+
+    store.SetReadOnly(false);
+    EXPECT_TRUE(store.SetInt("other", 1));
+    EXPECT_EQ(LocalStore(file).GetString("save"), "new");
+}
+
+TEST_F(LocalStoreTest, GroupedChangesReachTheDiskTogether) {
+    LocalStore store(file);
+    EXPECT_TRUE(store.WriteTogether([&] {
+        store.SetInt("gems", 30);
+        EXPECT_FALSE(LocalStore(file).HasKey("gems"));
+        store.SetInt("receipt", 1);
+    }));
+    EXPECT_TRUE(LocalStore(file).HasKey("gems") && LocalStore(file).HasKey("receipt"));
+}
+
+TEST_F(LocalStoreTest, EveryDamagedFileIsKept) {
+    std::vector<std::filesystem::path> kept;
+    for (const std::size_t size : {3000, 5000}) {
+        std::ofstream(file) << std::string(size, 'x');
+        LocalStore store(file);
+        EXPECT_TRUE(store.SetInt("works", 1));
+        kept.push_back(store.DamagedFile());
+    }
+    EXPECT_EQ(std::filesystem::file_size(kept[0]), 3000);
+    EXPECT_EQ(std::filesystem::file_size(kept[1]), 5000);
+}
+
+TEST_F(LocalStoreTest, ADataFolderServesOneGameAtATimeAndMustBeWritable) {
+    {
+        const DataFolder first(folder / "new/data");
+        EXPECT_THROW(DataFolder(folder / "new/data"), std::runtime_error);
+    }
+    EXPECT_NO_THROW(DataFolder(folder / "new/data"));
+
+    std::ofstream(folder / "file") << "not a folder";
+    EXPECT_THROW(DataFolder(folder / "file/data"), std::runtime_error);
+    EXPECT_THROW(LocalStore(folder / "file/local.db"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace torvane
