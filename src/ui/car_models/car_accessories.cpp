@@ -208,13 +208,14 @@ private:
                   0.045f, metal);
             Tubes({{0, foot + 0.25f, nose + 0.15f}, {0.78f, foot + 0.25f, nose + 0.12f}}, 0.04f, metal);
         }
-        if (design.Has(Trim::FogLamps)) parts.AddPair(SpotLamp({0.22f, foot + 0.3f, nose + 0.2f}));
+        if (design.Has(Trim::FogLamps)) parts.AddPair(SpotLamp({0.3f, foot + 0.26f, nose + 0.13f}));
         if (design.Has(Trim::Scoop)) {
             const Shape scoop = SlabShape({{bonnet + 0.2f, deck - 0.06f},
                                            {bonnet + 0.24f, deck + 0.09f},
                                            {bonnet - 0.42f, hull.Top(bonnet - 0.42f)}},
                                           -0.27f, 0.27f, finish::kPaint);
             parts.Add(scoop);
+parts.AddPair(PrintStripes(design, scoop, 0, 1));
             parts.Add(scoop.Print(PrintFrom::Front, RectOutline(-0.23f, 0, 0.23f, deck + 0.07f), finish::kShadow));
         }
         if (design.Has(Trim::Blower)) {

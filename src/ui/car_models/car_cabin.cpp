@@ -151,7 +151,7 @@ Shape Seats(const CarHull& hull, const CabinCorners& corners) {
         8);
     seats.Add(wheel.Turned(90, {0, 1, 0})
                   .Turned(25, {1, 0, 0})
-                  .Moved({x, corners.frontFoot.y + 0.06f, corners.frontFoot.z - 0.36f}));
+                  .Moved({x, corners.frontFoot.y + 0.03f, glm::mix(corners.frontFoot.z, corners.frontTop.z, 0.45f) - 0.3f}));
     return seats;
 }
 

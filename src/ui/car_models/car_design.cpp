@@ -10,7 +10,7 @@ namespace torvane {
 JSON_ENUM(RoofKind, Hard, Open, Hood)
 JSON_ENUM(FenderKind, Flush, Cycle, Swept, Pontoon)
 JSON_ENUM(RimKind, Star, Multi, Tri, Steel, Offroad, Hubcap, Wire)
-JSON_ENUM(LampKind, Block, Slim, Bar, Tall, Round, Quad, Swept, Oval, PopUp, Pod)
+JSON_ENUM(LampKind, Block, Slim, Bar, Tall, Round, Quad, Swept, Blade, Twin, Oval, PopUp, Pod)
 JSON_ENUM(GrilleKind, None, Wide, Slats, Bars, Split, Mouth, Intakes, Radiator)
 JSON_ENUM(TailKind, Block, Bar, Tall, Round)
 JSON_ENUM(BumperKind, None, Paint, Dark, Metal)

@@ -17,7 +17,7 @@ enum class RoofKind { Hard, Open, Hood };
 // Flush wheels sit in arches cut out of the body; the other kinds stand beside a narrow body.
 enum class FenderKind { Flush, Cycle, Swept, Pontoon };
 enum class RimKind { Star, Multi, Tri, Steel, Offroad, Hubcap, Wire };
-enum class LampKind { Block, Slim, Bar, Tall, Round, Quad, Swept, Oval, PopUp, Pod };
+enum class LampKind { Block, Slim, Bar, Tall, Round, Quad, Swept, Blade, Twin, Oval, PopUp, Pod };
 enum class GrilleKind { None, Wide, Slats, Bars, Split, Mouth, Intakes, Radiator };
 enum class TailKind { Block, Bar, Tall, Round };
 enum class BumperKind { None, Paint, Dark, Metal };

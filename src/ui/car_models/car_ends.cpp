@@ -54,12 +54,12 @@ Shape RoundLamp(Vec3 centre, float radius, float depth, Surface bezel, Surface l
 }
 
 // A lamp that lies on the bonnet's corner, in a dark surround.
-Shape DeckLamp(const CarHull& hull, const CarEnd& nose, Outline outline) {
+Shape DeckLamp(const CarEnd& nose, Outline outline) {
     Vec2 centre(0);
     for (const Vec2 point : outline) centre += point / static_cast<float>(outline.size());
-    Shape lamp = nose.skin.Print(PrintFrom::Top, outline, hull.IsDetailed() ? finish::kShadow : finish::kHeadLamp, 2);
+    Shape lamp = nose.skin.Print(PrintFrom::Top, outline, finish::kShadow, 2);
     for (Vec2& point : outline) point = glm::mix(centre, point, 0.74f);
-    if (hull.IsDetailed()) lamp.Add(nose.skin.Print(PrintFrom::Top, outline, finish::kHeadLamp, 3));
+    lamp.Add(nose.skin.Print(PrintFrom::Top, outline, finish::kHeadLamp, 3));
     return lamp;
 }
 
@@ -69,10 +69,11 @@ Shape HeadLamps(const CarHull& hull, const CarEnd& nose) {
     const float w = nose.halfWidth;
     const float top = nose.high;
     const float z = nose.z;
+
     Shape lamps;
-    const auto lens = [&](float inner, float outer, float height) {
-        lamps.Add(nose.Panel(inner - 0.03f, outer + 0.02f, top - height - 0.02f, top + 0.015f, finish::kShadow, 2));
-        lamps.Add(nose.Panel(inner, outer, top - height, top, finish::kHeadLamp, 4));
+    const auto lens = [&](float from, float to, float height) {
+lamps.Add(nose.Panel(from - 0.03f, to + 0.02f, top - height - 0.02f, top + 0.015f, finish::kShadow, 2));
+        lamps.Add(nose.Panel(from, to, top - height, top, finish::kHeadLamp, 4));
     };
     switch (design.lamps) {
         case LampKind::Block:
@@ -105,23 +106,29 @@ Shape HeadLamps(const CarHull& hull, const CarEnd& nose) {
                 lamps.Add(RoundLamp({w - inset, top - 0.08f, z + 0.05f}, 0.1f, 0.21f, metal, finish::kHeadLamp, 1));
             }
             break;
-        case LampKind::Swept: {
-            const float outer = hull.DeckEdge(z - 0.5f).x;
-            lamps.Add(DeckLamp(hull, nose,
-                               {{w * 0.5f, z - 0.03f},
-                                {w * 0.98f, z - 0.05f},
-                                {outer + 0.05f, z - 0.58f},
-                                {outer - 0.17f, z - 0.36f}}));
+        case LampKind::Blade:
+lamps.Add(DeckLamp( nose, {{-0.2f, z - 0.02f}, {w, z - 0.02f}, {w + 0.12f, z - 0.24f}, {-0.2f, z - 0.1f}}));
+lamps.Add(DeckLamp( nose, {{w - 0.14f, z - 0.06f}, {w + 0.02f, z - 0.04f}, {outer + 0.04f, z - 0.62f}, {outer - 0.08f, z - 0.6f}}));
+break;
+case LampKind::Twin:
+for (float back : {0.14f, 0.38f}) {
+lamps.Add(DeckLamp( nose, OvalOutline({hull.DeckEdge(z - back).x - 0.07f, z - back}, {0.125f, 0.13f})));
+}
+break;
+case LampKind::Swept: {
+const float outer = hull.DeckEdge(z - 0.5f).x;
+            lamps.Add(DeckLamp( nose,
+                               {{w * 0.56f, z - 0.02f}, {w * 1.0f, z - 0.04f}, {outer + 0.08f, z - 0.52f}, {outer - 0.19f, z - 0.36f}}));
             break;
         }
         case LampKind::Oval:
             lamps.Add(
-                DeckLamp(hull, nose, OvalOutline({hull.DeckEdge(z - 0.25f).x - 0.11f, z - 0.25f}, {0.17f, 0.24f})));
+                DeckLamp( nose, OvalOutline({hull.DeckEdge(z - 0.25f).x - 0.07f, z - 0.23f}, {0.17f, 0.22f})));
             break;
         case LampKind::PopUp: {
-            const float deck = hull.Top(z - 0.22f);
+            const float deck = std::max(hull.Top(z - 0.22f), hull.DeckEdge(z - 0.22f).y + 0.02f);
             const Shape pod = SlabShape(
-                {{z - 0.22f, deck - 0.04f}, {z - 0.22f, deck + 0.17f}, {z - 0.7f, hull.Top(z - 0.7f) - 0.02f}},
+                {{z - 0.22f, deck - 0.12f}, {z - 0.22f, deck + 0.17f}, {z - 0.7f, hull.Top(z - 0.7f) - 0.02f}},
                 w * 0.5f, w * 0.92f, finish::kPaint);
             lamps.Add(pod);
             lamps.Add(pod.Print(PrintFrom::Front, RectOutline(w * 0.54f, deck + 0.03f, w * 0.88f, deck + 0.145f),
@@ -319,9 +326,9 @@ Shape BuildCarEnds(const CarHull& hull) {
     } else if (design.fenders == FenderKind::Flush) {
         half.Add(tail.Panel(0, 1.05f, tail.foot, tail.foot + 0.17f, finish::kShadow));
     }
-    const Vec3 exhaust(tail.halfWidth * 0.62f, tail.foot + (design.bumpers == BumperKind::None ? 0.08f : -0.04f),
+    const Vec3 exhaust(tail.halfWidth * 0.62f, tail.foot + (design.bumpers == BumperKind::None ? 0.08f : 0.02f),
                        tail.z);
-    const Shape pipe = LatheShape({{0.05f, -0.2f, {}}, {0.05f, 0.1f, {design.metal}}, {0, 0.1f, finish::kShadow}}, 6);
+    const Shape pipe = LatheShape({{0.05f, -0.2f, {}}, {0.06f, 0.12f, {design.metal}}, {0.04f, 0.12f, {design.metal}}, {0, 0.12f, finish::kShadow}}, 6);
     half.Add(pipe.Turned(90, {0, 1, 0}).Moved(exhaust));
     ends.AddPair(half);
     return ends;

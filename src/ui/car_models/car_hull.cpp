@@ -123,7 +123,7 @@ Ring CarHull::Section(float z) const {
     const float width = HalfWidth(z);
     const Vec3 edge = DeckEdge(z);
     const float shoulder = edge.y - design.bevel * 0.6f;
-    if (!IsDetailed()) return {{width, Bottom(z), z}, {width, shoulder, z}, {edge.x, edge.y + kCrown, z}};
+    if (!IsDetailed()) return {{width, Bottom(z), z}, {width, shoulder, z}, {edge.x, std::max(edge.y, Top(z)), z}, {0, Top(z), z}};
 
     const float sill = std::min(Bottom(z) + kSillHeight, shoulder);
     const float crease = std::max(sill, shoulder - 0.16f);
@@ -137,24 +137,20 @@ Ring CarHull::Section(float z) const {
     if (IsHollow(z)) {
         section.insert(section.end(), {{edge.x - 0.05f, edge.y, z}, {edge.x - 0.06f, Floor(z), z}, {0, Floor(z), z}});
     } else {
-        section.insert(section.end(), {edge, {edge.x * 0.55f, Top(z), z}, {0, Top(z), z}});
+        section.insert(section.end(), {{edge.x * 0.72f, edge.y + kCrown * 0.6f, z}, {edge.x * 0.42f, Top(z), z}, {0, Top(z), z}});
     }
     return section;
 }
 
 void CarHull::BuildSkin() {
     const std::vector<float> stations = Stations();
-    const auto section = [&](float z) {
-        Ring ring = Section(z);
-        if (ring.back().x > 0) ring.emplace_back(0, ring.back().y, z);
-        return ring;
-    };
+    
     const Surface sill = !IsDetailed()                ? finish::kPaint
                          : design.Has(Trim::Cladding) ? finish::kPlastic
                                                       : finish::kShadedPaint;
     for (size_t i = 1; i < stations.size(); ++i) {
-        const Ring rear = section(stations[i - 1]);
-        const Ring front = section(stations[i]);
+        const Ring rear = Section(stations[i - 1]);
+        const Ring front = Section(stations[i]);
         const bool hollow = IsHollow(stations[i - 1]) || IsHollow(stations[i]);
         for (size_t k = 1; k < rear.size(); ++k) {
             const Ring quad{rear[k - 1], rear[k], front[k], front[k - 1]};
@@ -166,7 +162,7 @@ void CarHull::BuildSkin() {
         }
     }
     for (float z : {Nose(), Tail()}) {
-        Ring cap = section(z);
+        Ring cap = Section(z);
         cap.insert(cap.begin(), {0, Bottom(z), z});
         if (z < 0) std::reverse(cap.begin() + 1, cap.end());
         skin.AddFacet(cap, finish::kPaint);
@@ -179,7 +175,8 @@ void CarHull::BuildArch(int axle) {
     const float wellX = Track(axle) - design.wheels.width / 2 - 0.03f;
     Ring well, wellFoot, lip, rim, root;
     for (const Vec2 point : Arch(axle)) {
-        const float x = HalfWidth(point.x);
+        const bool atSill = point.y < Bottom(point.x) + 0.01f;
+const float x = HalfWidth(point.x) - (atSill ? 0.05f : 0.0f);
         Vec2 outer = hub + (point - hub) * (1 + flare / ArchRadius());
         outer.y = std::clamp(outer.y, point.y, DeckEdge(outer.x).y - 0.03f);
         wellFoot.emplace_back(wellX, design.clearance, point.x);

@@ -47,16 +47,6 @@ Shape Doors(const CarHull& hull) {
     return doors;
 }
 
-Shape Stripe(const CarHull& hull, const CarCabin& cabin, float inner, float outer) {
-    const CarDesign& design = hull.Design();
-    const Surface accent{design.accent};
-    const auto along = [&](float from, float to) { return RectOutline(inner, design.Z(to), outer, design.Z(from)); };
-    Shape stripe = hull.Skin().Print(PrintFrom::Top, along(0, design.cabin.at[0]), accent);
-    stripe.Add(cabin.roof.Print(PrintFrom::Top, along(0, 1), accent));
-    if (!design.bedAt) stripe.Add(hull.Skin().Print(PrintFrom::Top, along(design.cabin.at[3], 1), accent));
-    return stripe;
-}
-
 Shape Woodwork(const CarHull& hull) {
     const CarDesign& design = hull.Design();
     const float front = design.Z(design.cabin.at[0]);
@@ -132,11 +122,18 @@ Shape DeckLivery(const CarHull& hull, const CarCabin& cabin) {
 
 }  // namespace
 
+Shape PrintStripes(const CarDesign& design, const Shape& part, float fromAt, float toAt) {
+    const bool twin = design.Has(Trim::Stripes);
+    if (!twin && !design.Has(Trim::WideStripe)) return {};
+    const Outline stripe = RectOutline(twin ? 0.05f : 0.0f, design.Z(toAt), twin ? 0.23f : 0.19f, design.Z(fromAt));
+    return part.Print(PrintFrom::Top, stripe, {design.accent});
+}
+
 Shape BuildLivery(const CarHull& hull, const CarCabin& cabin) {
     const CarDesign& design = hull.Design();
-    Shape half;
-    if (design.Has(Trim::Stripes)) half.Add(Stripe(hull, cabin, 0.05f, 0.23f));
-    if (design.Has(Trim::WideStripe)) half.Add(Stripe(hull, cabin, 0, 0.19f));
+    Shape half = PrintStripes(design, hull.Skin(), 0, design.cabin.at[0]);
+    half.Add(PrintStripes(design, cabin.roof, 0, 1));
+    if (!design.bedAt) half.Add(PrintStripes(design, hull.Skin(), design.cabin.at[3], 1));
     if (design.Has(Trim::DarkBonnet)) {
         const float cowl = design.Z(design.cabin.at[0]);
         const float front = hull.Nose() - 0.18f;

@@ -16,6 +16,8 @@ CarCabin BuildCabin(const CarHull& hull);
 Shape BuildCarEnds(const CarHull& hull);
 // Everything printed on the body: door seams, stripes, second tones and vents.
 Shape BuildLivery(const CarHull& hull, const CarCabin& cabin);
+// The +x half of the design's racing stripes, if it has any, printed on a part between two shares of the length.
+Shape PrintStripes(const CarDesign& design, const Shape& part, float fromAt, float toAt);
 // Everything bolted on: racks, bars, wings, spares and pipes.
 Shape BuildAccessories(const CarHull& hull);
 // A wheel about the origin, with its face to +x.

@@ -8,11 +8,11 @@ namespace torvane::finish {
 constexpr Surface kPaint{Color::Hex(0xFFFFFF), kPaintSlot};
 constexpr Surface kShadedPaint{Color::Hex(0xCFCFD6), kPaintSlot};
 constexpr Surface kSeam{Color::Hex(0x8A8A96), kPaintSlot};
-constexpr Surface kHeadLamp{Color::Hex(0xFFF6D2), kFrontLightsSlot};
-constexpr Surface kTailLamp{Color::Hex(0xE8222E), kRearLightsSlot};
+constexpr Surface kHeadLamp{Color::Hex(0xF7EFCB), kFrontLightsSlot};
+constexpr Surface kTailLamp{Color::Hex(0xD81F30), kRearLightsSlot};
 constexpr Surface kIndicator{Color::Hex(0xFFA726)};
-constexpr Surface kGlass{Color::Hex(0x2F4A70)};
-constexpr Surface kGlint{Color::Hex(0x5B82B0)};
+constexpr Surface kGlass{Color::Hex(0x31527D)};
+constexpr Surface kGlint{Color::Hex(0x6490C0)};
 constexpr Surface kPlastic{Color::Hex(0x363D4E)};
 constexpr Surface kLiner{Color::Hex(0x4A5163)};
 constexpr Surface kShadow{Color::Hex(0x171B27)};

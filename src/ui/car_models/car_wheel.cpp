@@ -25,7 +25,7 @@ RimLook LookOf(RimKind kind) {
         case RimKind::Offroad:
             return {0.56f, 6, 0.2f, false};
         case RimKind::Wire:
-            return {0.74f, 14, 0.05f, false};
+            return {0.68f, 14, 0.05f, false};
         case RimKind::Steel:
             return {0.6f, 6, 0.11f, true};
         case RimKind::Hubcap:
@@ -57,7 +57,7 @@ Shape BuildWheel(const WheelDesign& wheel, CarDetail detail) {
     Shape shape = LatheShape({{0, -face, {}},
                               {radius, -face, finish::kTyre},
                               {radius, face - 0.04f, finish::kTyre},
-                              {radius * 0.86f, face, finish::kTyreWall},
+                              {radius * (wheel.whitewall ? 0.8f : 0.86f), face, finish::kTyreWall},
                               {rim, face, wheel.whitewall ? finish::kWhite : finish::kTyreWall},
                               {rim * 0.86f, dish + 0.012f, metal}},
                              kSides);

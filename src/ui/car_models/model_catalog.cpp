@@ -9,8 +9,10 @@ namespace {
 
 MeshRef ToMesh(const Shape& shape) {
     MeshBuilder builder;
-    for (const Facet& facet : shape.facets)
-        builder.Slot(facet.surface.slot).Paint(facet.surface.color).Polygon(facet.corners);
+    for (const auto& [corners, surface] : shape.facets) {
+const bool isLamp = surface.slot == kFrontLightsSlot || surface.slot == kRearLightsSlot;
+builder.Slot(surface.slot).Paint(surface.color).Unlit(isLamp).Polygon(corners);
+}
     return builder.Build();
 }
 
