@@ -108,7 +108,6 @@ lamps.Add(nose.Panel(from - 0.03f, to + 0.02f, top - height - 0.02f, top + 0.015
             break;
         case LampKind::Blade:
 lamps.Add(DeckLamp( nose, {{-0.2f, z - 0.02f}, {w, z - 0.02f}, {w + 0.12f, z - 0.24f}, {-0.2f, z - 0.1f}}));
-lamps.Add(DeckLamp( nose, {{w - 0.14f, z - 0.06f}, {w + 0.02f, z - 0.04f}, {outer + 0.04f, z - 0.62f}, {outer - 0.08f, z - 0.6f}}));
 break;
 case LampKind::Twin:
 for (float back : {0.14f, 0.38f}) {
