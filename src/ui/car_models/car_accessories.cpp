@@ -215,7 +215,7 @@ private:
                                            {bonnet - 0.42f, hull.Top(bonnet - 0.42f)}},
                                           -0.27f, 0.27f, finish::kPaint);
             parts.Add(scoop);
-parts.AddPair(PrintStripes(design, scoop, 0, 1));
+            parts.AddPair(PrintStripes(design, scoop, 0, 1));
             parts.Add(scoop.Print(PrintFrom::Front, RectOutline(-0.23f, 0, 0.23f, deck + 0.07f), finish::kShadow));
         }
         if (design.Has(Trim::Blower)) {

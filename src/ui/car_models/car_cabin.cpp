@@ -149,9 +149,10 @@ Shape Seats(const CarHull& hull, const CabinCorners& corners) {
     const Shape wheel = LatheShape(
         {{0.11f, 0, {}}, {0.15f, 0, finish::kShadow}, {0.15f, 0.03f, finish::kShadow}, {0.11f, 0.03f, finish::kShadow}},
         8);
-    seats.Add(wheel.Turned(90, {0, 1, 0})
-                  .Turned(25, {1, 0, 0})
-                  .Moved({x, corners.frontFoot.y + 0.03f, glm::mix(corners.frontFoot.z, corners.frontTop.z, 0.45f) - 0.3f}));
+    seats.Add(
+        wheel.Turned(90, {0, 1, 0})
+            .Turned(25, {1, 0, 0})
+            .Moved({x, corners.frontFoot.y + 0.03f, glm::mix(corners.frontFoot.z, corners.frontTop.z, 0.45f) - 0.3f}));
     return seats;
 }
 

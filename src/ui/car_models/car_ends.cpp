@@ -72,7 +72,7 @@ Shape HeadLamps(const CarHull& hull, const CarEnd& nose) {
 
     Shape lamps;
     const auto lens = [&](float from, float to, float height) {
-lamps.Add(nose.Panel(from - 0.03f, to + 0.02f, top - height - 0.02f, top + 0.015f, finish::kShadow, 2));
+        lamps.Add(nose.Panel(from - 0.03f, to + 0.02f, top - height - 0.02f, top + 0.015f, finish::kShadow, 2));
         lamps.Add(nose.Panel(from, to, top - height, top, finish::kHeadLamp, 4));
     };
     switch (design.lamps) {
@@ -107,22 +107,23 @@ lamps.Add(nose.Panel(from - 0.03f, to + 0.02f, top - height - 0.02f, top + 0.015
             }
             break;
         case LampKind::Blade:
-lamps.Add(DeckLamp( nose, {{-0.2f, z - 0.02f}, {w, z - 0.02f}, {w + 0.12f, z - 0.24f}, {-0.2f, z - 0.1f}}));
-break;
-case LampKind::Twin:
-for (float back : {0.14f, 0.38f}) {
-lamps.Add(DeckLamp( nose, OvalOutline({hull.DeckEdge(z - back).x - 0.07f, z - back}, {0.125f, 0.13f})));
-}
-break;
-case LampKind::Swept: {
-const float outer = hull.DeckEdge(z - 0.5f).x;
-            lamps.Add(DeckLamp( nose,
-                               {{w * 0.56f, z - 0.02f}, {w * 1.0f, z - 0.04f}, {outer + 0.08f, z - 0.52f}, {outer - 0.19f, z - 0.36f}}));
+            lamps.Add(DeckLamp(nose, {{-0.2f, z - 0.02f}, {w, z - 0.02f}, {w + 0.12f, z - 0.24f}, {-0.2f, z - 0.1f}}));
+            break;
+        case LampKind::Twin:
+            for (float back : {0.14f, 0.38f}) {
+                lamps.Add(DeckLamp(nose, OvalOutline({hull.DeckEdge(z - back).x - 0.07f, z - back}, {0.125f, 0.13f})));
+            }
+            break;
+        case LampKind::Swept: {
+            const float outer = hull.DeckEdge(z - 0.5f).x;
+            lamps.Add(DeckLamp(nose, {{w * 0.56f, z - 0.02f},
+                                      {w * 1.0f, z - 0.04f},
+                                      {outer + 0.08f, z - 0.52f},
+                                      {outer - 0.19f, z - 0.36f}}));
             break;
         }
         case LampKind::Oval:
-            lamps.Add(
-                DeckLamp( nose, OvalOutline({hull.DeckEdge(z - 0.25f).x - 0.07f, z - 0.23f}, {0.17f, 0.22f})));
+            lamps.Add(DeckLamp(nose, OvalOutline({hull.DeckEdge(z - 0.25f).x - 0.07f, z - 0.23f}, {0.17f, 0.22f})));
             break;
         case LampKind::PopUp: {
             const float deck = std::max(hull.Top(z - 0.22f), hull.DeckEdge(z - 0.22f).y + 0.02f);
@@ -327,7 +328,11 @@ Shape BuildCarEnds(const CarHull& hull) {
     }
     const Vec3 exhaust(tail.halfWidth * 0.62f, tail.foot + (design.bumpers == BumperKind::None ? 0.08f : 0.02f),
                        tail.z);
-    const Shape pipe = LatheShape({{0.05f, -0.2f, {}}, {0.06f, 0.12f, {design.metal}}, {0.04f, 0.12f, {design.metal}}, {0, 0.12f, finish::kShadow}}, 6);
+    const Shape pipe = LatheShape({{0.05f, -0.2f, {}},
+                                   {0.06f, 0.12f, {design.metal}},
+                                   {0.04f, 0.12f, {design.metal}},
+                                   {0, 0.12f, finish::kShadow}},
+                                  6);
     half.Add(pipe.Turned(90, {0, 1, 0}).Moved(exhaust));
     ends.AddPair(half);
     return ends;

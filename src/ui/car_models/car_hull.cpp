@@ -123,7 +123,8 @@ Ring CarHull::Section(float z) const {
     const float width = HalfWidth(z);
     const Vec3 edge = DeckEdge(z);
     const float shoulder = edge.y - design.bevel * 0.6f;
-    if (!IsDetailed()) return {{width, Bottom(z), z}, {width, shoulder, z}, {edge.x, std::max(edge.y, Top(z)), z}, {0, Top(z), z}};
+    if (!IsDetailed())
+        return {{width, Bottom(z), z}, {width, shoulder, z}, {edge.x, std::max(edge.y, Top(z)), z}, {0, Top(z), z}};
 
     const float sill = std::min(Bottom(z) + kSillHeight, shoulder);
     const float crease = std::max(sill, shoulder - 0.16f);
@@ -137,14 +138,15 @@ Ring CarHull::Section(float z) const {
     if (IsHollow(z)) {
         section.insert(section.end(), {{edge.x - 0.05f, edge.y, z}, {edge.x - 0.06f, Floor(z), z}, {0, Floor(z), z}});
     } else {
-        section.insert(section.end(), {{edge.x * 0.72f, edge.y + kCrown * 0.6f, z}, {edge.x * 0.42f, Top(z), z}, {0, Top(z), z}});
+        section.insert(section.end(),
+                       {{edge.x * 0.72f, edge.y + kCrown * 0.6f, z}, {edge.x * 0.42f, Top(z), z}, {0, Top(z), z}});
     }
     return section;
 }
 
 void CarHull::BuildSkin() {
     const std::vector<float> stations = Stations();
-    
+
     const Surface sill = !IsDetailed()                ? finish::kPaint
                          : design.Has(Trim::Cladding) ? finish::kPlastic
                                                       : finish::kShadedPaint;
@@ -176,7 +178,7 @@ void CarHull::BuildArch(int axle) {
     Ring well, wellFoot, lip, rim, root;
     for (const Vec2 point : Arch(axle)) {
         const bool atSill = point.y < Bottom(point.x) + 0.01f;
-const float x = HalfWidth(point.x) - (atSill ? 0.05f : 0.0f);
+        const float x = HalfWidth(point.x) - (atSill ? 0.05f : 0.0f);
         Vec2 outer = hub + (point - hub) * (1 + flare / ArchRadius());
         outer.y = std::clamp(outer.y, point.y, DeckEdge(outer.x).y - 0.03f);
         wellFoot.emplace_back(wellX, design.clearance, point.x);

@@ -10,9 +10,9 @@ namespace {
 MeshRef ToMesh(const Shape& shape) {
     MeshBuilder builder;
     for (const auto& [corners, surface] : shape.facets) {
-const bool isLamp = surface.slot == kFrontLightsSlot || surface.slot == kRearLightsSlot;
-builder.Slot(surface.slot).Paint(surface.color).Unlit(isLamp).Polygon(corners);
-}
+        const bool isLamp = surface.slot == kFrontLightsSlot || surface.slot == kRearLightsSlot;
+        builder.Slot(surface.slot).Paint(surface.color).Unlit(isLamp).Polygon(corners);
+    }
     return builder.Build();
 }
 

@@ -18,7 +18,7 @@ TEST(ModelCatalog, EveryCarIsWholeAndWithinItsBudget) {
     ModelCatalog catalog;
     ASSERT_FALSE(catalog.CarNames().empty());
     for (const CarDesign& design : LoadCarDesigns()) {
-const std::string& name = design.name;
+        const std::string& name = design.name;
         for (const CarDetail detail : {CarDetail::Showroom, CarDetail::Town}) {
             SCOPED_TRACE(name + (detail == CarDetail::Town ? " in town" : ""));
             const CarMeshes& car = *catalog.FindCar(name, detail);
@@ -69,7 +69,8 @@ TEST(CarDesign, RefusesShapesThatCannotBeBuilt) {
     for (const auto& [change, complaint] : cases) {
         CarDesign design = sound;
         const std::string_view text = change;
-        EXPECT_THAT([&] { ReadJson(text, design, JsonMode::Strict); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(complaint)));
+        EXPECT_THAT([&] { ReadJson(text, design, JsonMode::Strict); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(complaint)));
     }
 }
 
