@@ -10,6 +10,8 @@
 
 namespace torvane {
 
+class RasterCache;
+
 class Painter {
 public:
     // Applies to everything drawn while it is set.
@@ -27,8 +29,9 @@ public:
     Painter();
     ~Painter();
 
-    // Clears the bound framebuffer and resets the state.
-    void BeginFrame(Vec2 pixelSize, Color background);
+    // Clears the bound framebuffer and resets the state. Text and drawings sharpen once they have kept their size
+    // for a few frames, or at once in a `still` frame, such as a screenshot.
+    void BeginFrame(Vec2 pixelSize, Color background, bool still = false);
     void EndFrame();
 
     // A radius of half the shorter side, or more, gives a pill or a disc.
@@ -52,6 +55,8 @@ public:
     // Draws what is pending, lets `draw` use GL freely, and then restores the framebuffer, viewport and all else.
     void WithRawGl(const std::function<void()>& draw);
     Vec2 PixelSize() const;
+    // Where pictures keep their pixels.
+    RasterCache& Rasters();
 
     State state;
 

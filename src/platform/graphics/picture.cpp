@@ -1,0 +1,118 @@
+#include "platform/graphics/picture.h"
+
+#include <charconv>
+#include <map>
+
+#include "platform/graphics/painter.h"
+#include "platform/graphics/raster_cache.h"
+#include "platform/runtime/assets.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/registry.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kLongestDrawingSide = 2048;
+constexpr int kLongestPhotoSide = 512;
+
+// Unique in the process, since a window and its rasters may outlive a game.
+std::uint32_t NewPictureId() {
+    static std::uint32_t last = 0;
+    return ++last;
+}
+
+// An attribute of the root element; 0 when it is missing.
+float SvgLength(std::string_view svg, std::string_view name) {
+    const std::string_view fromRoot = svg.substr(std::min(svg.find("<svg"), svg.size()));
+    const std::string_view root = fromRoot.substr(0, fromRoot.find('>'));
+    const std::string opening = fmt::format(" {}=\"", name);
+    const std::size_t at = root.find(opening);
+    float length = 0;
+    if (at != std::string_view::npos)
+        std::from_chars(root.data() + at + opening.size(), root.data() + root.size(), length);
+    return length;
+}
+
+class Drawing : public Picture {
+public:
+    Drawing(std::string svg, Vec2 size) : svg(std::move(svg)), size(size) {}
+
+    Vec2 Size() const override { return size; }
+
+    TextureRegion Realize(Painter& painter, Vec2 pixelSize) override {
+        RasterCache& rasters = painter.Rasters();
+        const float widest = kLongestDrawingSide * std::min(1.0f, size.x / size.y);
+        // Half a pixel of height is forgiven, so that rounding does not pass for stretching.
+        const float wanted = std::max(pixelSize.x, (pixelSize.y - 0.5f) * size.x / size.y);
+        RasterKey key{RasterKey::Kind::Drawing, id, 0, static_cast<int>(std::lround(std::clamp(wanted, 1.0f, widest)))};
+        const Raster* raster = rasters.Find(key);
+        // The larger it is, the more a needless raster costs.
+        if (!raster && !rasters.HasSettled(key, 2 + key.size / 24)) {
+            key.size = RasterCache::Coarse(key.size);
+            raster = rasters.Find(key);
+        }
+        if (!raster) raster = &rasters.Add(key, RasterizeSvg(svg, key.size));
+        if (!raster->region.texture) return {};
+
+        // The bitmap's size was rounded up.
+        const Vec2 drawn = glm::max(glm::round(size * (key.size / size.x)), 1.0f);
+        TextureRegion region = raster->region;
+        region.uv =
+            Rect::Between(region.uv.Min(), region.uv.Min() + region.uv.Size() * glm::min(drawn / raster->size, 1.0f));
+        return region;
+    }
+
+private:
+    const std::uint32_t id = NewPictureId();
+    std::string svg;
+    Vec2 size;
+};
+
+class Photo : public Picture {
+public:
+    explicit Photo(const Bitmap& full)
+        : size(full.width, full.height),
+          bitmap(Shrunk(full, (std::max(full.width, full.height) - 1) / kLongestPhotoSide + 1)) {}
+
+    Vec2 Size() const override { return size; }
+
+    TextureRegion Realize(Painter& painter, Vec2 pixelSize) override {
+        const float excess = std::min(bitmap.width / pixelSize.x, bitmap.height / pixelSize.y);
+        const RasterKey key{RasterKey::Kind::Photo, id, 0, static_cast<int>(std::clamp(excess, 1.0f, 16.0f))};
+        const Raster* raster = painter.Rasters().Find(key);
+        return (raster ? *raster : painter.Rasters().Add(key, Shrunk(bitmap, key.size))).region;
+    }
+
+private:
+    const std::uint32_t id = NewPictureId();
+    Vec2 size;
+    Bitmap bitmap;
+};
+
+struct ArtLibrary {
+    std::map<std::string, Sprite, std::less<>> drawings;
+};
+
+Sprite LoadDrawing(std::string_view name) {
+    const std::string asset = fmt::format("art/{}.svg", name);
+    std::string svg = ReadAsset(asset).value_or("");
+    const Vec2 size(SvgLength(svg, "width"), SvgLength(svg, "height"));
+    if (size.x > 0 && size.y > 0) return std::make_shared<Drawing>(std::move(svg), size);
+    LogError("{} {}", asset, svg.empty() ? "is missing" : "has no width and height");
+    return nullptr;
+}
+
+}  // namespace
+
+Sprite Art(std::string_view name) {
+    auto& drawings = PerGame<ArtLibrary>().drawings;
+    const auto found = drawings.find(name);
+    return (found != drawings.end() ? found : drawings.emplace(name, LoadDrawing(name)).first)->second;
+}
+
+Sprite DecodePicture(std::string_view bytes) {
+    const Bitmap bitmap = DecodeBitmap(bytes);
+    return bitmap.IsEmpty() ? nullptr : std::make_shared<Photo>(bitmap);
+}
+
+}  // namespace torvane

@@ -1,0 +1,107 @@
+#include "platform/graphics/raster_cache.h"
+
+#include <bit>
+#include <utility>
+
+#include "platform/graphics/triangle_batch.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kAtlasSide = 2048;
+constexpr int kLongestAtlasEntry = 254;
+constexpr int kShelfStep = 8;
+// Beyond this, large rasters that are not on screen are dropped.
+constexpr float kLargePixelBudget = 6e6f;
+
+}  // namespace
+
+std::size_t RasterCache::Hash::operator()(const RasterKey& key) const {
+    std::size_t hash = static_cast<std::size_t>(key.kind);
+    for (const std::size_t part : {key.subject, key.variant, static_cast<std::uint32_t>(key.size)}) {
+        hash = hash * 1'000'003 + part;
+    }
+    return hash;
+}
+
+RasterCache::RasterCache(TriangleBatch& batch) : batch(batch), atlas(kAtlasSide, kAtlasSide) {
+    ResetAtlas();
+}
+
+void RasterCache::BeginFrame(bool still) {
+    std::erase_if(streaks, [this](const auto& entry) { return entry.second.lastFrame < frame; });
+    float largePixels = 0;
+    for (const auto& [key, entry] : large) largePixels += entry.raster.size.x * entry.raster.size.y;
+    if (largePixels > kLargePixelBudget) {
+        std::erase_if(large, [this](const auto& entry) { return entry.second.lastFrame < frame; });
+    }
+    ++frame;
+    isStill = still;
+}
+
+const Raster* RasterCache::Find(const RasterKey& key) {
+    if (const auto found = small.find(key); found != small.end()) return &found->second;
+    const auto found = large.find(key);
+    if (found == large.end()) return nullptr;
+    found->second.lastFrame = frame;
+    return &found->second.raster;
+}
+
+const Raster& RasterCache::Add(const RasterKey& key, const Bitmap& bitmap, Vec2 offset) {
+    const Vec2 size(bitmap.width, bitmap.height);
+    if (bitmap.IsEmpty()) return small[key] = {};
+    if (std::max(bitmap.width, bitmap.height) > kLongestAtlasEntry) {
+        auto texture = std::make_unique<Texture>(bitmap.width, bitmap.height, bitmap.pixels.data());
+        const Raster raster{{texture.get()}, size, offset};
+        return (large[key] = {raster, std::move(texture), frame}).raster;
+    }
+
+    // A clear border keeps the neighbours from showing when it is stretched.
+    Bitmap framed(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < bitmap.height; ++y) std::copy_n(&bitmap.At(0, y), bitmap.width, &framed.At(1, y + 1));
+    const glm::ivec2 place = Allocate({framed.width, framed.height});
+    atlas.Write(place.x, place.y, framed.width, framed.height, framed.pixels.data());
+    const Vec2 corner = Vec2(place + 1);
+    const float side = kAtlasSide;
+    return small[key] = {{&atlas, Rect::Between(corner / side, (corner + size) / side)}, size, offset};
+}
+
+bool RasterCache::HasSettled(const RasterKey& key, int frames) {
+    Streak& streak = streaks.try_emplace(key, Streak{isStill ? frame - frames : frame, frame}).first->second;
+    streak.lastFrame = frame;
+    return isStill || frame - streak.firstFrame >= frames;
+}
+
+int RasterCache::Coarse(int size) {
+    int coarse = 32;
+    while (coarse < size) coarse += static_cast<int>(std::bit_floor(static_cast<unsigned>(coarse))) / 2;
+    return coarse;
+}
+
+Vec2 RasterCache::WhiteUv() {
+    return Vec2(kShelfStep / 2.0f / kAtlasSide);
+}
+
+void RasterCache::ResetAtlas() {
+    batch.Flush();
+    small.clear();
+    shelves.clear();
+    const std::vector<Pixel> white(kShelfStep * kShelfStep, Pixel(255));
+    atlas.Write(0, 0, kShelfStep, kShelfStep, white.data());
+    shelvesBottom = kShelfStep;
+}
+
+glm::ivec2 RasterCache::Allocate(glm::ivec2 size) {
+    const int step = size.y > 64 ? 4 * kShelfStep : kShelfStep;
+    const int height = (size.y + step - 1) / step * step;
+    const auto shelf = shelves.find(height);
+    if (shelf == shelves.end() || shelf->second.x + size.x > kAtlasSide) {
+        if (shelvesBottom + height > kAtlasSide) ResetAtlas();
+        shelves[height] = {0, shelvesBottom};
+        shelvesBottom += height;
+    }
+    glm::ivec2& next = shelves[height];
+    return std::exchange(next, next + glm::ivec2(size.x, 0));
+}
+
+}  // namespace torvane
