@@ -1,0 +1,33 @@
+// A photograph of what a camera sees, shared like any picture. It notes the scene at once and draws it only when it is
+// first shown, at the size that it is shown at.
+#pragma once
+
+#include <map>
+
+#include "platform/graphics/picture.h"
+#include "platform/scene3d/render_list.h"
+
+namespace torvane {
+
+class RenderedPicture : public Picture {
+public:
+    // Its natural size is that of the camera's viewport.
+    explicit RenderedPicture(Camera& camera);
+
+    Vec2 Size() const override { return size; }
+    TextureRegion Realize(Painter& painter, Vec2 pixelSize) override;
+    const RenderList& Scene() const { return scene; }
+
+private:
+    struct Print {
+        std::unique_ptr<Texture> texture;
+        TextureRegion region;
+    };
+
+    RenderList scene;
+    Vec2 size;
+    // By width in pixels.
+    std::map<int, Print> prints;
+};
+
+}  // namespace torvane

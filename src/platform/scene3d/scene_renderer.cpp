@@ -1,0 +1,129 @@
+#include "platform/scene3d/scene_renderer.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/graphics/painter.h"
+#include "platform/runtime/registry.h"
+
+namespace torvane {
+namespace {
+
+// Enough for the views of one screen and a thumbnail.
+constexpr std::size_t kKeptTargets = 3;
+constexpr float kLongestPictureSide = 512;
+
+// A picture is asked for at about the size that it covers on screen, in steps that a zoom does not churn through.
+TextureRegion RealizePicture(Painter& painter, const RenderList& list, const RenderList::Item& item, Vec2 frameSize) {
+    Bounds covered;
+    for (std::uint32_t index : item.part->indices) {
+        const Vec4 clip = list.viewProjection * (item.worldMatrix * Vec4(item.mesh->vertices[index].position, 1));
+        covered.Include(Vec3(Vec2(clip) / std::max(clip.w, 0.01f) * frameSize / 2.0f, 0));
+    }
+    const float side = std::clamp(std::max(covered.Size().x, covered.Size().y), 16.0f, kLongestPictureSide);
+    const auto stepped = static_cast<float>(std::bit_ceil(static_cast<unsigned>(side)));
+    const Vec2 natural = item.material.picture->Size();
+    return item.material.picture->Realize(painter, natural * (stepped / std::max(natural.x, natural.y)));
+}
+
+}  // namespace
+
+SceneRenderer::Shader::Shader(std::string_view defines)
+    : program("scene", defines),
+      world(program.Uniform("world")),
+      normalMatrix(program.Uniform("normalMatrix")),
+      tint(program.Uniform("tint")),
+      glowAndGloss(program.Uniform("glowAndGloss")),
+      pictureRect(program.Uniform("pictureRect")) {}
+
+void SceneRenderer::Shader::SetScene(const RenderList& list) const {
+    const auto setColor = [&](const char* name, Color c) { glUniform3f(program.Uniform(name), c.r, c.g, c.b); };
+    const Lighting& light = list.lighting;
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(list.viewProjection));
+    glUniform3fv(program.Uniform("eye"), 1, glm::value_ptr(list.eye));
+    glUniform3fv(program.Uniform("towardsSun"), 1, glm::value_ptr(glm::normalize(light.towardsSun)));
+    setColor("sun", light.sun);
+    setColor("sky", light.sky);
+    setColor("ground", light.ground);
+    setColor("hazeColor", list.background);
+    const float hazeDepth = light.hazeEnd - light.hazeStart;
+    glUniform2f(program.Uniform("haze"), light.hazeStart, hazeDepth > 0 ? 1 / hazeDepth : 0);
+}
+
+void SceneRenderer::Shader::SetItem(const RenderList::Item& item, const TextureRegion& picture) const {
+    const Material& material = item.material;
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.worldMatrix)));
+    glUniformMatrix4fv(world, 1, GL_FALSE, glm::value_ptr(item.worldMatrix));
+    glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
+    glUniform4f(tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
+    const Color glow = material.emission;
+    glUniform4f(glowAndGloss, Clamp01(glow.r), Clamp01(glow.g), Clamp01(glow.b), material.gloss);
+    if (!picture.texture) return;
+    glBindTexture(GL_TEXTURE_2D, picture.texture->Id());
+    glUniform4f(pictureRect, picture.uv.x, picture.uv.y, picture.uv.w, picture.uv.h);
+}
+
+TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, const Texture& texture,
+                                    const Rect& frame) {
+    std::vector<TextureRegion> pictures;
+    pictures.reserve(list.items.size());
+    for (const RenderList::Item& item : list.items) {
+        pictures.push_back(item.material.picture ? RealizePicture(painter, list, item, frame.Size()) : TextureRegion{});
+    }
+
+    painter.WithRawGl([&] {
+        SceneRenderer& renderer = PerGame<SceneRenderer>();
+        const MultisampleTarget& target = renderer.TargetFor({texture.Width(), texture.Height()});
+        target.Begin(list.background);
+        const glm::ivec4 viewport(frame.x, static_cast<float>(texture.Height()) - frame.Max().y, frame.w, frame.h);
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        renderer.Draw(list, pictures);
+        target.Resolve(texture);
+    });
+    return {&texture, {0, 1, 1, -1}};
+}
+
+void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion>& pictures) {
+    std::erase_if(meshes, [](const auto& entry) { return entry.first.expired(); });
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const Shader* current = nullptr;
+    bool blending = false;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const RenderList::Item& item = list.items[i];
+        if (item.material.picture && !pictures[i].texture) continue;
+        if (item.blended && !std::exchange(blending, true)) {
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+            // Shadows and signs lie close on what they cover, and must win against it at any distance.
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(0, -4);
+        }
+        const Shader* shader = item.material.picture ? &pictureShader : &plainShader;
+        if (std::exchange(current, shader) != shader) shader->SetScene(list);
+        shader->SetItem(item, pictures[i]);
+        glFrontFace(glm::determinant(glm::mat3(item.worldMatrix)) < 0 ? GL_CW : GL_CCW);
+        meshes.try_emplace(item.mesh, *item.mesh).first->second.Draw(item.part - item.mesh->parts.data());
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+const MultisampleTarget& SceneRenderer::TargetFor(glm::ivec2 size) {
+    const auto found = std::ranges::find(targets, size, &MultisampleTarget::Size);
+    if (found != targets.end()) {
+        targets.splice(targets.begin(), targets, found);
+    } else {
+        if (targets.size() == kKeptTargets) targets.pop_back();
+        targets.emplace_front(size);
+    }
+    return targets.front();
+}
+
+}  // namespace torvane

@@ -1,0 +1,44 @@
+// Draws render lists into textures, and keeps their meshes in GL memory for as long as those live. Each game has one,
+// made when something 3D is first really drawn.
+#pragma once
+
+#include <list>
+#include <map>
+
+#include "platform/graphics/gl_program.h"
+#include "platform/scene3d/gpu_mesh.h"
+#include "platform/scene3d/multisample_target.h"
+#include "platform/scene3d/render_list.h"
+
+namespace torvane {
+
+class Painter;
+
+class SceneRenderer {
+public:
+    // `frame` is where the camera's whole picture lies in the texture, in pixels from its top left; it may overhang.
+    static TextureRegion Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame);
+
+private:
+    class Shader {
+    public:
+        explicit Shader(std::string_view defines);
+        void SetScene(const RenderList& list) const;
+        void SetItem(const RenderList::Item& item, const TextureRegion& picture) const;
+
+    private:
+        GlProgram program;
+        int world, normalMatrix, tint, glowAndGloss, pictureRect;
+    };
+
+    void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures);
+    const MultisampleTarget& TargetFor(glm::ivec2 size);
+
+    Shader plainShader{""};
+    Shader pictureShader{"#define PICTURE"};
+    std::map<std::weak_ptr<const Mesh>, GpuMesh, std::owner_less<>> meshes;
+    // The one used last comes first.
+    std::list<MultisampleTarget> targets;
+};
+
+}  // namespace torvane
