@@ -61,7 +61,8 @@ void AddWindow(MeshBuilder& b, float x) {
 void AddRollerDoor(MeshBuilder& b) {
     b.Paint(kInk).Block(Vec3(0), {4.7f, 3.2f, 0.16f}).Paint(kSlate).Box({0, 3.2f, 0.15f}, {4.9f, 0.3f, 0.4f});
     for (int slat = 0; slat < 8; ++slat) {
-        b.Paint(slat % 2 == 0 ? 0xE4EAF4 : 0xD3DBE9).BevelledBox({0, 0.2f + slat * 0.38f, 0.1f}, {4.3f, 0.38f, 0.1f}, 0.03f);
+        b.Paint(slat % 2 == 0 ? 0xE4EAF4 : 0xD3DBE9)
+            .BevelledBox({0, 0.2f + slat * 0.38f, 0.1f}, {4.3f, 0.38f, 0.1f}, 0.03f);
     }
     b.Mirrored([&] {
         for (int band = 0; band < 5; ++band) {
@@ -82,9 +83,14 @@ void AddWorkbench(MeshBuilder& b, float x) {
     for (int spanner = 0; spanner < 5; ++spanner) {
         const float length = 0.4f + spanner * 0.08f;
         const Vec3 head(-1.02f + spanner * 0.24f, 2.65f, 0.06f);
-        b.Paint(kSlate).Box(head - kUp * (length / 2), {0.05f, length, 0.03f}).Rod(head, head + Vec3(0, 0, 0.03f), 0.08f);
+        b.Paint(kSlate)
+            .Box(head - kUp * (length / 2), {0.05f, length, 0.03f})
+            .Rod(head, head + Vec3(0, 0, 0.03f), 0.08f);
     }
-    b.Paint(kRed).Box({0.35f, 2.28f, 0.06f}, {0.07f, 0.7f, 0.04f}).Paint(kInk).Box({0.35f, 2.64f, 0.07f}, {0.3f, 0.13f, 0.08f});
+    b.Paint(kRed)
+        .Box({0.35f, 2.28f, 0.06f}, {0.07f, 0.7f, 0.04f})
+        .Paint(kInk)
+        .Box({0.35f, 2.64f, 0.07f}, {0.3f, 0.13f, 0.08f});
     for (float tool : {0.75f, 0.98f}) {
         b.Paint(kTeal).Box({tool, 2.56f, 0.06f}, {0.08f, 0.28f, 0.05f});
         b.Paint(kSlate).Box({tool, 2.25f, 0.06f}, {0.03f, 0.36f, 0.03f});
@@ -120,7 +126,10 @@ void AddTyreStack(MeshBuilder& b, Vec3 base, int tyres) {
 
 void AddDrum(MeshBuilder& b, Vec3 base, std::uint32_t color) {
     b.ShadowBlob(base + kUp * 0.025f, {0.6f, 0.6f}).Paint(color).Cylinder(base, 0.36f, 1.05f, 12);
-    b.Paint(kPaper).Cylinder(base + kUp * 0.38f, 0.37f, 0.28f, 12).Paint(kInk).Cylinder(base + kUp * 1.02f, 0.38f, 0.05f, 12);
+    b.Paint(kPaper)
+        .Cylinder(base + kUp * 0.38f, 0.37f, 0.28f, 12)
+        .Paint(kInk)
+        .Cylinder(base + kUp * 1.02f, 0.38f, 0.05f, 12);
 }
 
 void AddLockers(MeshBuilder& b, float x) {

@@ -17,7 +17,8 @@ void AddGround(MeshBuilder& b) {
     AddRing(b, 0.01f, 0, 3.3f, Color::Hex(0xA9B3C7), Color::Hex(0x8792A9));
     AddRing(b, 0.01f, 3.3f, 3.45f, Color::Hex(kPaper), Color::Hex(kPaper));
     b.Paint(kGold);
-    for (int dash = 0; dash < 24; ++dash) b.Push().RotateY(dash * 15.0f).Ground({0, 0.01f, 3.85f}, {0.55f, 0.12f}).Pop();
+    for (int dash = 0; dash < 24; ++dash)
+        b.Push().RotateY(dash * 15.0f).Ground({0, 0.01f, 3.85f}, {0.55f, 0.12f}).Pop();
     b.Paint(kPaper);
     for (float row : {-kRowDistance, kRowDistance}) {
         for (int line = -3; line <= 3; ++line) b.Ground({line * kBayWidth, 0.01f, row}, {0.14f, 5.6f});
@@ -67,7 +68,8 @@ void AddOffice(MeshBuilder& b, float width, std::uint32_t color) {
     const int stripes = static_cast<int>(width / 0.7f);
     for (int stripe = 0; stripe < stripes; ++stripe) {
         const float x = (stripe - stripes / 2.0f) * 0.7f;
-        b.Paint(stripe % 2 == 0 ? color : kPaper).ExtrudeProfile({{0, 3.4f}, {1.2f, 2.85f}, {1.2f, 2.6f}, {0, 2.9f}}, x, x + 0.7f);
+        b.Paint(stripe % 2 == 0 ? color : kPaper)
+            .ExtrudeProfile({{0, 3.4f}, {1.2f, 2.85f}, {1.2f, 2.6f}, {0, 2.9f}}, x, x + 0.7f);
     }
 }
 
@@ -94,7 +96,8 @@ void AddDistance(MeshBuilder& b) {
 }  // namespace
 
 Vec3 MarketBayPosition(int bay) {
-    constexpr std::array<Vec2, kMarketBays> kBays{{{1.5f, 1}, {-1.5f, 1}, {0.5f, -1}, {-1.5f, -1}, {0.5f, 1}, {1.5f, -1}}};
+    constexpr std::array<Vec2, kMarketBays> kBays{
+        {{1.5f, 1}, {-1.5f, 1}, {0.5f, -1}, {-1.5f, -1}, {0.5f, 1}, {1.5f, -1}}};
     return {kBays.at(bay).x * kBayWidth, 0, kBays.at(bay).y * kRowDistance};
 }
 

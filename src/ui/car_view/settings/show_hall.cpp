@@ -50,7 +50,8 @@ void AddDome(MeshBuilder& b) {
             const Vec2 low = kCurve[i - 1];
             const Vec2 high = kCurve[i];
             b.Paint(Color::Hex(rib % 2 == 0 ? 0xA9DCF5 : 0xBCE5F8).Lighter(i * 0.15f));
-            b.Quad(Polar(to, low.x, low.y), Polar(from, low.x, low.y), Polar(from, high.x, high.y), Polar(to, high.x, high.y));
+            b.Quad(Polar(to, low.x, low.y), Polar(from, low.x, low.y), Polar(from, high.x, high.y),
+                   Polar(to, high.x, high.y));
             b.Paint(kPaper).Rod(Polar(from, low.x, low.y), Polar(from, high.x, high.y), 0.14f, 3);
             b.Rod(Polar(from, low.x, low.y), Polar(to, low.x, low.y), 0.12f, 3);
         }
@@ -75,7 +76,10 @@ void AddCurtain(MeshBuilder& b) {
 MeshRef BuildBayWall() {
     const float half = kWallDistance * std::tan(glm::radians(kBayDegrees / 2));
     MeshBuilder b;
-    b.Paint(0xFFF6E4).Panel({0, kHeight / 2, 0}, {2 * half, kHeight}).Paint(kNight).Block(Vec3(0), {2 * half, 1, 0.08f});
+    b.Paint(0xFFF6E4)
+        .Panel({0, kHeight / 2, 0}, {2 * half, kHeight})
+        .Paint(kNight)
+        .Block(Vec3(0), {2 * half, 1, 0.08f});
     b.Paint(kCarpet).Box({0, kHeight - 0.4f, 0}, {2 * half, 0.8f, 0.5f});
     b.Paint(kGold).Box({0, kHeight - 0.86f, 0}, {2 * half, 0.12f, 0.6f}).Block({0, 1, 0}, {2 * half, 0.08f, 0.12f});
     AddCurtain(b);
@@ -96,7 +100,10 @@ MeshRef BuildPodium() {
     MeshBuilder b;
     AddRing(b, 0.02f, 2.9f, 3.5f, Color::Hex(kInk, 0.25f), Color::Hex(kInk, 0), kSides);
     b.Translate({0, kPodiumHeight, 0}).RotateX(kPodiumTilt);
-    b.Paint(kNight).Cylinder({0, -0.4f, 0}, 2.95f, 0.34f, kSides).Paint(kGold).Cylinder({0, -0.06f, 0}, 3, 0.05f, kSides);
+    b.Paint(kNight)
+        .Cylinder({0, -0.4f, 0}, 2.95f, 0.34f, kSides)
+        .Paint(kGold)
+        .Cylinder({0, -0.06f, 0}, 3, 0.05f, kSides);
     AddRing(b, 0, 0, 2.85f, Color::White(), Color::Hex(0xDDE4F0), kSides);
     return b.Build();
 }
@@ -125,7 +132,8 @@ void BuildShowHall(Node3D& root) {
         const float yaw = BayYaw(bay);
         root.Add<MeshNode>(wall, Polar(yaw, kWallDistance), Vec3(0, yaw + 180, 0));
         root.Add<MeshNode>(podium, PodiumPosition(bay), Vec3(0, PodiumYaw(bay), 0));
-        AddSign(root, bay % 2 == 0 ? "icons/trophy" : "icons/star", Polar(yaw, kWallDistance - 0.4f, 3.9f), Vec2(1.5f), yaw + 180);
+        AddSign(root, bay % 2 == 0 ? "icons/trophy" : "icons/star", Polar(yaw, kWallDistance - 0.4f, 3.9f), Vec2(1.5f),
+                yaw + 180);
     }
 }
 
