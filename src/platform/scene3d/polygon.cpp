@@ -1,7 +1,6 @@
 #include "platform/scene3d/polygon.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include <glm/geometric.hpp>
 
@@ -21,8 +20,11 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec3>& corners) {
         return glm::dot(glm::cross(corners[b] - corners[a], corners[c] - corners[a]), normal);
     };
 
-    std::vector<int> left(corners.size());
-    std::iota(left.begin(), left.end(), 0);
+    // A corner that is given twice running counts once.
+    std::vector<int> left;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        if (corners[i] != corners[(i + 1) % corners.size()]) left.push_back(static_cast<int>(i));
+    }
     const auto triangleAt = [&](std::size_t i) {
         return std::array{left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]};
     };

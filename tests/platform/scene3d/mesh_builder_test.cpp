@@ -44,6 +44,11 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
         {"concave profile", [&](MeshBuilder& b) { b.ExtrudeProfile(ell, -1, 1); }, 6},
         {"profile pulled backwards", [&](MeshBuilder& b) { b.ExtrudeProfile(ell, 1, -1); }, 6},
         {"concave plan", [&](MeshBuilder& b) { b.ExtrudePlan(ell, 1, 2); }, 3},
+        {"doubled corners",
+         [](MeshBuilder& b) {
+             b.ExtrudePlan({{0, 0}, {0, 0}, {2, 0}, {2, 0}, {0, 2}, {0, 2}}, 1, 2);
+         },
+         2},
         {"cone",
          [](MeshBuilder& b) {
              b.Cone({0, 1, 0}, 1, 3, 4);

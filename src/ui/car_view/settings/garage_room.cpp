@@ -26,7 +26,8 @@ void AddFloor(MeshBuilder& b) {
 }
 
 void AddCeiling(MeshBuilder& b) {
-    b.Paint(0xFFFFFF).Box({0, kHeight + 0.1f, (kBack + kFront) / 2}, {2 * kHalfWidth, 0.2f, kBack - kFront});
+    b.Unlit().Paint(0xE9E2D6).Box({0, kHeight + 0.1f, (kBack + kFront) / 2}, {2 * kHalfWidth, 0.2f, kBack - kFront});
+    b.Unlit(false);
     for (float z : {-4.0f, 0.0f, 3.6f}) {
         b.Paint(kTeal).Box({0, kHeight - 0.18f, z}, {2 * kHalfWidth, 0.36f, 0.25f});
         for (float x : {-3.6f, 3.6f}) {
