@@ -1,0 +1,131 @@
+#include "platform/host/display.h"
+
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/graphics/painter.h"
+#include "platform/runtime/assets.h"
+
+namespace torvane {
+namespace {
+
+constexpr const char* kTitle = "Torvane";
+constexpr Color kBackground = Color::Hex(0x1F2A44);
+constexpr glm::ivec2 kSmallestWindow{180, 320};
+constexpr int kIconSize = 128;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+SDL_Window* OpenWindow(Display::Kind kind, glm::ivec2 size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    const Uint32 desktopFlags = kind == Display::Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | desktopFlags);
+    if (!window) Fail("cannot open a window with OpenGL ES 3");
+    return window;
+}
+
+}  // namespace
+
+Display::Video::Video(Kind kind) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to show the game on");
+
+    // Left to choose, SDL falls back on a window that nobody can see.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display to show the game on");
+    }
+}
+
+Display::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display::Display(Kind kind, glm::ivec2 size)
+    : kind(kind),
+      video(kind),
+      window(OpenWindow(kind, size), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    if (!context) Fail("this machine offers no OpenGL ES 3");
+    if (kind == Kind::Window) DressWindow();
+    painter = std::make_unique<Painter>();
+}
+
+Display::~Display() {
+    MakeCurrent();
+}
+
+void Display::DressWindow() {
+    SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    Bitmap icon = RasterizeSvg(ReadAsset("art/brand/icon.svg").value_or(""), kIconSize);
+    if (icon.IsEmpty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+Vec2 Display::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 Display::PixelsPerPoint() const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(window.get(), &points.x, &points.y);
+    return PixelSize() / Vec2(glm::max(points, 1));
+}
+
+void Display::MakeCurrent() {
+    SDL_GL_MakeCurrent(window.get(), context.get());
+}
+
+void Display::Draw(const Drawing& draw, bool still) {
+    MakeCurrent();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    painter->BeginFrame(PixelSize(), kBackground, still);
+    draw(*painter);
+    painter->EndFrame();
+}
+
+void Display::Present(const Drawing& draw) {
+    Draw(draw, false);
+    if (kind == Kind::Window) {
+        SDL_GL_SwapWindow(window.get());
+    } else {
+        glFinish();
+    }
+}
+
+Bitmap Display::Capture(const Drawing& draw) {
+    Draw(draw, true);
+    const glm::ivec2 size = PixelSize();
+    Bitmap frame(size.x, size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+    // GL counts rows from the bottom.
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&frame.At(0, y), &frame.At(0, y + 1), &frame.At(0, size.y - 1 - y));
+    return frame;
+}
+
+}  // namespace torvane

@@ -1,0 +1,74 @@
+#include "platform/graphics/painter.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/host/display.h"
+#include "platform/runtime/runtime.h"
+#include "support/temporary_folder.h"
+
+namespace torvane {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xFF0000);
+constexpr Pixel kRedPixel(255, 0, 0, 255);
+
+class PainterTest : public testing::Test {
+protected:
+    Display display{Display::Kind::Offscreen, {200, 200}};
+    Runtime runtime;
+};
+
+TEST_F(PainterTest, RoundsMirrorsAndClips) {
+    const Bitmap frame = display.Capture([](Painter& painter) {
+        painter.state.transform = {{-1, 0}, {0, 1}, {100, 0}};
+        painter.FillRect({0, 0, 80, 80}, kRed, 30);
+        painter.state = {.clip = {0, 100, 50, 100}};
+        painter.FillRect({0, 100, 100, 100}, kRed);
+    });
+    EXPECT_EQ(frame.At(60, 40), kRedPixel);
+    EXPECT_EQ(frame.At(20, 40), kRedPixel);
+    EXPECT_NE(frame.At(19, 40), kRedPixel);
+    EXPECT_NE(frame.At(22, 2), kRedPixel);
+    EXPECT_EQ(frame.At(49, 150), kRedPixel);
+    EXPECT_NE(frame.At(50, 150), kRedPixel);
+}
+
+TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsStillRight) {
+    const auto draw = [](Painter& painter, bool flood) {
+        painter.DrawText(TextLayout("Before", {}), {0, 0}, kRed);
+        for (float size = 120; flood && size < 250; ++size) {
+            for (const char* name : {"glyphs/plus", "glyphs/minus"}) {
+                painter.DrawPicture(*Art(name), {0, 150, size, size});
+            }
+        }
+        painter.FillRect({0, 100, 200, 100}, kRed);
+        painter.DrawText(TextLayout("After", {}), {0, 50}, kRed);
+    };
+    const Bitmap calm = display.Capture([&](Painter& painter) { draw(painter, false); });
+    EXPECT_TRUE(display.Capture([&](Painter& painter) { draw(painter, true); }).pixels == calm.pixels);
+}
+
+TEST_F(PainterTest, DecodesSoundPicturesOnly) {
+    const TemporaryFolder folder;
+    Bitmap red(8, 4);
+    std::ranges::fill(red.pixels, kRedPixel);
+    ASSERT_TRUE(WritePng(red, folder.Path() / "red.png"));
+    const std::string png = (std::ostringstream() << std::ifstream(folder.Path() / "red.png").rdbuf()).str();
+
+    const Sprite picture = DecodePicture(png);
+    ASSERT_TRUE(picture);
+    const Bitmap frame = display.Capture([&](Painter& painter) { painter.DrawPicture(*picture, {0, 0, 80, 40}); });
+    EXPECT_EQ(frame.At(40, 20), kRedPixel);
+
+    std::string huge = png;
+    huge[17] = 1;
+    for (const std::string& bad : {huge, png.substr(0, 40), std::string("<svg/>"), std::string()}) {
+        EXPECT_FALSE(DecodePicture(bad));
+    }
+}
+
+}  // namespace
+}  // namespace torvane

@@ -1,0 +1,91 @@
+#include "platform/graphics/text_layout.h"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics/text_content.h"
+
+namespace torvane {
+namespace {
+
+const std::vector<PlacedCharacter>& CharactersOf(const TextLayout& layout) {
+    return layout.GetContent()->characters;
+}
+
+TEST(RichText, KnownTagsVanishAndAllElseStays) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>Buy</b> <color=#04AE00>now</color><br><size=60>5</size><sprite index=1>", "Buy now\n5"},
+        {"<link=\"terms\"><s>Terms</s></link></color>", "Terms"},
+        {"1 < 2 and <b>3 > 2", "1 < 2 and 3 > 2"},
+        {"<i>a<color=#12>b<size=-4>c<sprite index=2><b", "<i>a<color=#12>b<size=-4>c<sprite index=2><b"},
+        {"é€🚗", "é€🚗"},
+        {"a\xFF\xC0\xAF\xE2\x82", "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [rich, plain] : cases) EXPECT_EQ(PlainText(rich), plain);
+}
+
+TEST(RichText, TagsNestAndAreIgnoredInTypedText) {
+    const TextLayout layout("<color=#FF0000>a<color=#00FF00><size=80><b>b</b></size></color>c</color>d", {});
+    const auto& characters = CharactersOf(layout);
+    ASSERT_EQ(characters.size(), 4u);
+    EXPECT_EQ(characters[1].color, Color::Hex(0x00FF00));
+    EXPECT_EQ(characters[1].size, 80);
+    EXPECT_GT(characters[1].weight, characters[2].weight);
+    EXPECT_EQ(characters[2].color, Color::Hex(0xFF0000));
+    EXPECT_EQ(characters[3].color, std::nullopt);
+    EXPECT_EQ(CharactersOf(TextLayout("<b>", {.rich = false})).size(), 3u);
+}
+
+TEST(TextLayout, KernsPairs) {
+    EXPECT_LT(TextLayout("AV", {}).Size().x, TextLayout("A", {}).Size().x + TextLayout("V", {}).Size().x - 1);
+}
+
+TEST(TextLayout, WrapsAtSpacesAndKeepsItsLinesInItsOwnSize) {
+    const TextStyle style{.wrap = true};
+    const char* text = "I need a family car, and soon.";
+    const TextLayout layout(text, style, {300, kUnbounded});
+    EXPECT_LE(layout.Size().x, 300);
+    EXPECT_NEAR(layout.Size().y, 2 * TextLayout("I", style).Size().y, 5);
+    EXPECT_EQ(TextLayout(text, style, layout.Size()).Size(), layout.Size());
+}
+
+TEST(TextLayout, ShrinksToHalfAndThenEndsInAnEllipsis) {
+    const char* text = "Classic Car Show";
+    const float width = TextLayout(text, {}).Size().x;
+    const TextLayout shrunk(text, {}, {width * 0.75f, 100});
+    EXPECT_NEAR(CharactersOf(shrunk).back().size, 30, 0.1);
+    EXPECT_EQ(CharactersOf(shrunk).back().code, U'w');
+
+    for (const bool wrap : {false, true}) {
+        const TextLayout cut(text, {.wrap = wrap}, {width * 0.3f, 24});
+        EXPECT_LE(cut.Size().x, width * 0.3f + 0.5f);
+        EXPECT_EQ(CharactersOf(cut).back().size, 20);
+        EXPECT_EQ(CharactersOf(cut).back().code, U'…');
+    }
+}
+
+TEST(TextLayout, FindsTheLinkUnderAPoint) {
+    const TextLayout layout("Read the <link=terms>terms</link>", {});
+    EXPECT_EQ(layout.LinkAt({layout.Size().x - 20, 24}), "terms");
+    EXPECT_EQ(layout.LinkAt({20, 24}), std::nullopt);
+    EXPECT_EQ(layout.LinkAt({layout.Size().x - 20, 90}), std::nullopt);
+}
+
+TEST(TextLayout, SurvivesAnyBytesInAnyBox) {
+    const std::string pieces[] = {"<",    ">", "<b>",    "</size>",          "<size=999>",
+                                  "<br>", " ", "<link=", "<sprite index=0>", "W"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (auto count = random() % 30; count > 0; --count) {
+            text += random() % 2 ? pieces[random() % std::size(pieces)] : std::string(1, static_cast<char>(random()));
+        }
+        const Vec2 box = Vec2(random() % 300, random() % 200) - 20.0f;
+        const Vec2 size = TextLayout(text, {.wrap = round % 2 == 0}, box).Size();
+        ASSERT_TRUE(std::isfinite(size.x + size.y) && size.x >= 0) << round;
+    }
+}
+
+}  // namespace
+}  // namespace torvane
