@@ -36,6 +36,10 @@ void AddFloor(MeshBuilder& b) {
     };
     band(0, 7.4f, 9.6f, kCarpet);
     for (float edge : {4.35f, 7.35f, 9.55f}) band(0.01f, edge, edge + 0.1f, kGold);
+    for (int diamond = 0; diamond < kSectors; ++diamond) {
+        b.Push().RotateY(diamond * kStep).Translate({0, 0.01f, 8.5f}).RotateY(45);
+        b.Paint(0xDB5A62).Ground(Vec3(0), Vec2(0.75f)).Paint(kGold).Ground(kUp * 0.005f, Vec2(0.16f)).Pop();
+    }
     AddRing(b, 0, 9.6f, kWallDistance + 1, Color::Hex(kMarble), Color::Hex(0xDCC59F));
     AddStage(b, 3.1f, kNight, kGold, 0xF1E8DA);
 }
