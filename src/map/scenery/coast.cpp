@@ -73,7 +73,10 @@ void BuildCoast(TownModel& town, MeshBuilder& ground, const TownConfig& plan) {
         ground.Pop();
     });
     ground.Push().Unlit().Paint(kSea);
-    Rectangle(ground, {plan.harbour.quayFromX, max.y + 10}, {plan.harbour.quayToX, shelf}, kSeaLevel);
+    const auto basin = [&](float x) { return Vec3(x, kSeaLevel, WaterlineAt(plan, x)); };
+    const float west = plan.harbour.quayFromX, east = plan.harbour.quayToX;
+    ground.GradientQuad({west, kSeaLevel, shelf}, {east, kSeaLevel, shelf}, basin(east), basin(west), Color::Hex(kSea),
+                        Color::Hex(kShallows));
     ground.GradientQuad({-kFar, kSeaLevel, deep}, {kFar, kSeaLevel, deep}, {kFar, kSeaLevel, shelf},
                         {-kFar, kSeaLevel, shelf}, Color::Hex(kDeepSea), Color::Hex(kSea));
     Rectangle(ground.Paint(kDeepSea), {-kFar, deep}, {kFar, kFar}, kSeaLevel);

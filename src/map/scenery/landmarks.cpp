@@ -72,7 +72,7 @@ void Bunting(Site& s, Vec3 from, Vec3 to) {
 // A glass showroom under a sweeping roof, with a round tower, a sign pylon and a car on a podium.
 void Dealership(Site& s) {
     constexpr Vec3 kHall{17, 5, 11}, kHallBase{1.5f, 0, -5.5f}, kTower{10.5f, 0, -1.5f};
-    Forecourt(s, 0xD5DCE9, {32.8f, 26.8f});
+    s.Patch(0xE9EDF5, {4.2f, 0.6f}, {23.6f, 24.4f});
     s.Walls(kWhite, kHallBase, kHall);
     Glazing(s, kHallBase, kHall, kWhite);
     s.b.Push().Translate(kHallBase + Vec3(0, kHall.y, 0)).Slot(kGlowSlot).Paint(kBrand);
@@ -98,7 +98,8 @@ void Dealership(Site& s) {
     props::ParkedCar(s, {-11.8f, 0.52f, 7.5f}, 15);
     props::Flowers(s, {4.6f, 0, 1.3f}, {-4.4f, 0, 1.4f});
     for (const float z : {-4.0f, -0.5f, 3.0f}) props::Flag(s, {-15.5f, 0, z}, z == -0.5f ? kGold : kBrand);
-    props::Palm(s, {-10, 0, -1.5f});
+    props::Palm(s, {-10.5f, 0, -3});
+    for (const Vec3 at : {Vec3(-9.2f, 0, 1.2f), Vec3(-12.6f, 0, 0.6f), Vec3(-9, 0, 12)}) props::Bush(s, at);
     props::Person(s, {2.6f, 0, 4});
     props::Person(s, {-7.4f, 0, 5});
 
@@ -119,7 +120,7 @@ std::vector<Vec3> GarageBays() {
 void Garage(Site& s) {
     constexpr Vec3 kShop{18, 4.6f, 9}, kShopBase{5.5f, 0, -5.2f};
     constexpr std::uint32_t kBlue = 0x4577E0;
-    Forecourt(s, kTarmac, {32.8f, 21.8f});
+    Forecourt(s, 0xA3ACBE, {32.8f, 21.8f});
     s.Walls(0xF1F4FA, kShopBase, kShop);
     s.Windows(kShopBase, kShop, kShop.y, {2, 1.3f}, true);
     for (const float x : {-0.5f, 5.5f, 11.5f}) {
@@ -194,7 +195,8 @@ void MarketingAgency(Site& s) {
     constexpr Storey kStoreys[] = {{{2, 0, -2}, {16, 3.2f, 11}, kPurple},
                                    {{3.5f, 3.8f, -2}, {11, 2.8f, 10}, kPink},
                                    {{2.5f, 7.2f, -2.5f}, {9, 2.8f, 7.5f}, kPurple}};
-    Forecourt(s, kPlaza, {32.8f, 21.8f});
+    s.Patch(kPlaza, {-1, 0}, {24, 15.5f});
+    s.Patch(kPlaza, {0, 9}, {3, 3.8f});
     for (const Storey& storey : kStoreys) {
         s.Walls(kWhite, storey.base, storey.size);
         Glazing(s, storey.base, storey.size, kWhite);
@@ -213,9 +215,11 @@ void MarketingAgency(Site& s) {
     s.b.Paint(kWhite).Cylinder({0, 3, 0}, 2.65f, 0.35f).Paint(0xC9772A).Disc({0, 3.38f, 0}, 2.2f, 10).Pop();
     s.RoundMass({2.5f, 0, -2.5f}, 2.5f, 15);
 
-    for (const float x : {-3.0f, 3.0f, 9.0f}) props::Flowers(s, {3.6f, 0, 1.2f}, {x, 0, 8.8f});
-    for (const Vec3 at : {Vec3(-11, 0, 5.5f), Vec3(-12.5f, 0, 0.5f)}) props::Parasol(s, at);
-    for (const Vec3 at : {Vec3(-12.5f, 0, -7), Vec3(13.6f, 0, 6.5f), Vec3(13.6f, 0, -7)}) props::Tree(s, at);
+    for (const float x : {-9.0f, -4.0f, 4.0f, 9.0f}) props::Flowers(s, {3.6f, 0, 1.2f}, {x, 0, 9.2f});
+    for (const Vec3 at : {Vec3(-9, 0, 5.5f), Vec3(-10, 0, 0.5f)}) props::Parasol(s, at);
+    for (const Vec3 at : {Vec3(-14, 0, -8), Vec3(-14, 0, -2.5f), Vec3(-14, 0, 8), Vec3(13.6f, 0, 7), Vec3(13.6f, 0, 1),
+                          Vec3(13.6f, 0, -7)})
+        props::Tree(s, at);
     for (const Vec3 at : {Vec3(-8, 0, 3), Vec3(0, 0, 6), Vec3(1.2f, 0, 6.3f)}) props::Person(s, at);
 }
 
@@ -223,7 +227,7 @@ void MarketingAgency(Site& s) {
 void Museum(Site& s) {
     constexpr Vec3 kHall{18, 5.2f, 15}, kHallBase{4.5f, 0, -2.5f};
     constexpr std::uint32_t kStone = 0xFFF0D2, kRed = 0xD9484A;
-    Forecourt(s, kPlaza, {32.8f, 26.8f});
+    s.Patch(kPlaza, {2, -2.5f}, {25, 17});
     s.Walls(kStone, kHallBase, kHall);
     s.Windows(kHallBase, kHall, kHall.y, {1.5f, 2.8f});
     s.b.Push()

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map/town/map_view.h"
+
 namespace torvane {
 namespace {
 
-constexpr float kChunkSize = 36;
+constexpr Vec2 kChunkSize{22, 50};
 constexpr float kLayerHeight = 0.015f;
 constexpr float kShadowHeight = kKerbHeight + 0.1f;
 constexpr float kShadowOpacity = 0.22f;
-constexpr Vec2 kShadowPerMetre{0.42f, 0.3f};
+constexpr Vec2 kShadowPerMetre{0.5f, 0.26f};
 constexpr float kLowestObstacle = 3;
 
 std::uint32_t Scramble(std::uint32_t value) {
@@ -35,8 +37,10 @@ float PlaceNoise(Vec2 place, int index) {
 }
 
 MeshBuilder& TownModel::ChunkAt(Vec2 place) {
-    const glm::ivec2 cell(glm::floor(place / kChunkSize));
-    return chunks[{cell.x, cell.y}];
+    const glm::ivec2 cell(glm::floor(ToPanSpace(place) / kChunkSize));
+    const auto [chunk, isNew] = chunks.try_emplace({cell.x, cell.y});
+    if (isNew) chunk->second.RotateY(-kMapYaw);
+    return chunk->second;
 }
 
 std::vector<MeshRef> TownModel::BuildChunks() {

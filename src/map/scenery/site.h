@@ -18,6 +18,7 @@ constexpr int kGlowSlot = 1;  // the parts of a landmark that the highlighter ma
 class TownModel {
 public:
     MeshBuilder& ChunkAt(Vec2 place);
+    // To be shown turned by kMapYaw: their bounds line up with the screen, which lets more of them be culled.
     std::vector<MeshRef> BuildChunks();
 
     // Boxes around everything tall enough to hide a car from the focus camera.

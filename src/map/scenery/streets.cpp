@@ -8,7 +8,7 @@
 namespace torvane {
 namespace {
 
-constexpr std::uint32_t kAsphalt = 0x5C667E, kPavement = 0xE3E7EF, kKerb = 0xC3CAD8, kLawn = 0x9BDA6E;
+constexpr std::uint32_t kAsphalt = 0x646F88, kPavement = 0xE3E7EF, kKerb = 0xC3CAD8, kLawn = 0x9BDA6E;
 constexpr std::uint32_t kMarking = 0xF3F6FB;
 constexpr float kCornerRadius = 4;  // lets a car turn right without clipping the kerb
 constexpr float kMarkingY = 0.02f - kKerbHeight;
