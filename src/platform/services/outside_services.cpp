@@ -1,21 +1,22 @@
 #include "platform/services/outside_services.h"
 
 #include "platform/http/http_client.h"
-#include "platform/runtime/assets.h"
+#include "platform/json/config.h"
 #include "platform/runtime/registry.h"
 #include "platform/services/accounts/credential_store.h"
+#include "platform/services/accounts/local_accounts.h"
 #include "platform/services/backend/local_backend.h"
 #include "platform/services/device/build_settings.h"
 #include "platform/services/device/device.h"
 #include "platform/services/reporting/local_reporting.h"
 #include "platform/services/test_identity.h"
+#include "platform/services/update/local_app_update.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/local_store.h"
 
 namespace torvane {
 namespace {
 
-constexpr const char* kBuildFile = "config/build.json";
 constexpr std::chrono::milliseconds kScriptedHttpWait{20};
 
 // Provides one object under its own type and under each of the interfaces.
@@ -27,12 +28,7 @@ Concrete& Install(Args&&... args) {
 }
 
 void InstallBuildSettings(const OutsideServicesOptions& options) {
-    BuildSettings& build = Install<BuildSettings>();
-    try {
-        ReadJson(ReadAsset(kBuildFile).value_or(""), build, JsonMode::Strict);
-    } catch (const JsonError& error) {
-        throw std::runtime_error(fmt::format("{}: {}", kBuildFile, error.what()));
-    }
+    BuildSettings& build = Config<BuildSettings>();
     if (options.remoteSettingsUrl) build.remoteSettingsUrl = *options.remoteSettingsUrl;
     if (options.timeUrl) build.timeUrl = *options.timeUrl;
 }
@@ -65,10 +61,13 @@ void InstallOutsideServices(const OutsideServicesOptions& options) {
         Install<KeyringCredentialStore, CredentialStore>(Digest(device.UniqueId()));
     }
 
-    Install<LocalTracker, Tracker>();
+    LocalTracker& tracker = Install<LocalTracker, Tracker>();
     Install<LocalAttribution, AttributionService>(options.launchLink);
     Install<LocalAnalytics, AnalyticsService>();
     Install<LocalBackend, GameBackend, PushMessaging>(BackendFile(options));
+    Install<LocalSocialNetwork, SocialNetwork>();
+    Install<LocalPlatformSignIn, PlatformSignIn>();
+    Install<LocalAppUpdate, AppUpdateService>(tracker);
 }
 
 }  // namespace torvane

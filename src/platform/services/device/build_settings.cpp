@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/runtime/registry.h"
+#include "platform/json/config.h"
 
 namespace torvane {
 
@@ -20,7 +20,7 @@ std::optional<int> VersionNumber(std::string_view version) {
 }
 
 const BuildSettings& BuildSettings::Instance() {
-    return Service<BuildSettings>();
+    return Config<BuildSettings>();
 }
 
 }  // namespace torvane

@@ -13,6 +13,8 @@ namespace torvane {
 std::optional<int> VersionNumber(std::string_view version);
 
 struct BuildSettings {
+    static constexpr const char* kFile = "config/build.json";
+
     static const BuildSettings& Instance();
 
     std::string version;
