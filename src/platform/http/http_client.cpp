@@ -86,6 +86,10 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Get(const Owner& owner, const std::string& url, Callback done, const HttpOptions& options) {
+    if (const auto local = localAnswers.find(url); local != localAnswers.end()) {
+        owner.After(0, [done = std::move(done), answer = local->second] { done(answer()); });
+        return;
+    }
     if (!IsWebAddress(url)) {
         owner.After(0, [done = std::move(done)] { done({.error = "Only http and https addresses are fetched"}); });
         return;

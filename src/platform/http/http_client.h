@@ -44,6 +44,9 @@ public:
     // Answers once, on a later frame. When the owner ends first, the transfer is dropped and nothing is called.
     void Get(const Owner& owner, const std::string& url, Callback done, const HttpOptions& options = {});
 
+    // Requests for that very address are answered from within the process, which keeps a scripted run repeatable.
+    void AnswerLocally(const std::string& url, std::function<HttpResponse()> answer) { localAnswers[url] = std::move(answer); }
+
     std::size_t PendingRequests() const { return transfers.size(); }
 
 private:
@@ -55,6 +58,7 @@ private:
     void* multi;
     std::chrono::milliseconds waitPerFrame;
     std::vector<std::unique_ptr<Transfer>> transfers;
+    std::map<std::string, std::function<HttpResponse()>> localAnswers;
 };
 
 }  // namespace torvane
