@@ -18,7 +18,8 @@ glm::ivec2 ParseSize(const std::string& text) {
     char separator = 0;
     stream >> size.x >> separator >> size.y;
     if (stream.fail() || !stream.eof() || separator != 'x' || size != glm::clamp(size, kShortestSide, kLongestSide)) {
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kShortestSide, kLongestSide));
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, each from {} to {}", kShortestSide, kLongestSide));
     }
     return size;
 }
@@ -50,7 +51,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, GameOptio
         services.timeUrl = url;
     })->check(WebAddressProblem);
     add("--link", "URL", "A deep link to start with", [&](const std::string& url) { services.launchLink = url; });
-    app.add_flag_callback("--verbose", [] { SetLogLevel(LogLevel::Debug); }, "Write the whole log to standard error");
+    app.add_flag_callback(
+        "--verbose", [] { SetLogLevel(LogLevel::Debug); }, "Write the whole log to standard error");
     if (addMore) addMore(app);
 
     try {

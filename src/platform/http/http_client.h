@@ -45,7 +45,9 @@ public:
     void Get(const Owner& owner, const std::string& url, Callback done, const HttpOptions& options = {});
 
     // Requests for that very address are answered from within the process, which keeps a scripted run repeatable.
-    void AnswerLocally(const std::string& url, std::function<HttpResponse()> answer) { localAnswers[url] = std::move(answer); }
+    void AnswerLocally(const std::string& url, std::function<HttpResponse()> answer) {
+        localAnswers[url] = std::move(answer);
+    }
 
     std::size_t PendingRequests() const { return transfers.size(); }
 
