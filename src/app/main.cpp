@@ -1,1 +1,25 @@
-int main() {}
+#include <cstdlib>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "app/game.h"
+#include "platform/host/display.h"
+#include "platform/host/main_loop.h"
+#include "platform/storage/data_folder.h"
+
+int main(int argc, char** argv) try {
+    using namespace torvane;
+
+    GameOptions options{.runtime = {.seed = std::random_device()()}, .services = {.isScripted = false}};
+    if (const auto status = ParseCommandLine(argc, argv, options)) return *status;
+    if (options.services.dataFolder.empty()) options.services.dataFolder = DataFolder::DefaultPath();
+
+    Display display(Display::Kind::Window, options.windowSize);
+    Game game(options);
+    RunMainLoop(game.runtime, display);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "torvane: {}\n", error.what());
+    return EXIT_FAILURE;
+}

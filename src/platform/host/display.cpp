@@ -1,5 +1,6 @@
 #include "platform/host/display.h"
 
+#include <csignal>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -41,18 +42,18 @@ Display::Video::Video(Kind kind) {
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+#ifdef __LINUX__
+        // Left to choose, SDL falls back on a window that nobody can see. SDL_VIDEODRIVER still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+#endif
+        // SDL turns SIGINT into a request to quit, unless it is ignored, as it is in a script's background job.
+        std::signal(SIGINT, SIG_DFL);
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to show the game on");
-
-    // Left to choose, SDL falls back on a window that nobody can see.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to show the game on");
-    }
 }
 
 Display::Video::~Video() {

@@ -1,0 +1,20 @@
+#include "app/game.h"
+
+#include "platform/audio/mixer.h"
+#include "platform/host/deep_links.h"
+#include "platform/host/desktop.h"
+#include "platform/host/screen_hooks.h"
+
+namespace torvane {
+
+Game::Game(const GameOptions& options) : runtime(options.runtime) {
+    InstallOutsideServices(options.services);
+    if (!options.services.isScripted) {
+        Provide<Mixer>(std::make_shared<Mixer>(AudioOutput::Speakers));
+        Provide<Desktop>(std::make_shared<SystemDesktop>());
+    }
+    DeepLinks::Instance().launchUrl = options.services.launchLink;
+    Hooks<ScreenHooks>().Resize(options.windowSize);
+}
+
+}  // namespace torvane
