@@ -1,0 +1,27 @@
+#include "platform/scene3d/camera_feed.h"
+
+#include "platform/graphics/painter.h"
+#include "platform/scene3d/camera.h"
+#include "platform/scene3d/scene_renderer.h"
+
+namespace torvane {
+
+void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float cornerRadius) {
+    const Rect exact = painter.state.transform.Apply(rect);
+    const Rect whole = Rect::Between(glm::round(exact.Min()), glm::round(exact.Min()) + glm::round(exact.Size()));
+    const Rect shown = whole.Intersection(Rect::Between(Vec2(0), painter.PixelSize()));
+    if (shown.Intersection(painter.state.clip).IsEmpty() || painter.state.alpha <= 0) return;
+
+    if (camera && camera->IsActiveInHierarchy()) {
+        const glm::ivec2 size(shown.Size());
+        if (!texture || glm::ivec2(texture->Width(), texture->Height()) != size) {
+            texture = std::make_unique<Texture>(size.x, size.y);
+        }
+        picture = SceneRenderer::Render(painter, RenderList(*camera), *texture, whole.Moved(-shown.Min()));
+        share = Rect::Between((shown.Min() - whole.Min()) / whole.Size(), (shown.Max() - whole.Min()) / whole.Size());
+    }
+    const Rect placed = Rect::Between(rect.Min() + share.Min() * rect.Size(), rect.Min() + share.Max() * rect.Size());
+    painter.DrawTexture(picture, placed, Color::White(), cornerRadius);
+}
+
+}  // namespace torvane

@@ -1,0 +1,25 @@
+// The live picture of a camera, drawn anew for every frame at the size that it has in the window. A SceneView owns it.
+#pragma once
+
+#include <memory>
+
+#include "platform/graphics/texture.h"
+
+namespace torvane {
+
+class Camera;
+class Painter;
+
+class CameraFeed {
+public:
+    // Without an active camera the last picture stays, so that a screen can fade out after its scene is cleared.
+    void Draw(Painter& painter, Camera* camera, const Rect& rect, float cornerRadius = 0);
+
+private:
+    std::unique_ptr<Texture> texture;
+    TextureRegion picture;
+    // The share of the whole rectangle that the picture covers: what lies outside the window is not rendered.
+    Rect share;
+};
+
+}  // namespace torvane
