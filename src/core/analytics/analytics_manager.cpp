@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/analytics/conversion_data.h"
+#include "core/remote/remote_config_fetcher.h"
 #include "core/remote/version_handler.h"
 #include "core/scene_names.h"
 #include "platform/runtime/log.h"
@@ -64,6 +65,7 @@ void AnalyticsManager::Start() {
 
 Routine AnalyticsManager::FetchRemoteData() {
     co_await Until([] { return Scenes().IsLoaded(kMainScene); });
+    if (RemoteConfigFetcher* fetcher = RemoteConfigFetcher::Find()) fetcher->Init();
 }
 
 Routine AnalyticsManager::FetchVersionInfo() {
