@@ -50,7 +50,7 @@ void Palm(Site& s, Vec3 at) {
         s.b.Triangle({0, 0, 0}, left, right).Triangle(left, {0, -0.45f, 2.7f}, right);
     }
     s.b.Pop();
-    s.RoundMass(at + Vec3(0.6f, 0, 0.4f), 1.2f, 2.9f);
+    s.RoundMass(at, 1.3f, top.y);
 }
 
 void Bush(Site& s, Vec3 at) {

@@ -47,7 +47,7 @@ void TownScenery::Awake() {
         Vec3(plan.dealership.x, kKerbHeight, plan.dealership.y) + landmarks::kDealershipLogo, Vec3(0, -45, 0));
     playerBillboard = &AddBillboard(town, plan.playerBillboard);
     for (const TownBillboard& billboard : plan.advertisingBillboards) {
-        advertisingBillboards.push_back(AddBillboard(town, billboard).Parent()->FindAbove<Node3D>());
+        advertisingBillboards.push_back(AddBillboard(town, billboard).Parent());
     }
     AddSignals(town);
     AddTurbineRotors();
@@ -101,6 +101,8 @@ void TownScenery::AddSignals(TownModel& town) {
         Site site(town, at);
         site.b.Paint(0x35415F).Block({0, 0, 0}, {0.2f, 2.6f, 0.2f}).Block({0, 2.35f, 0}, {0.66f, 2, 0.66f});
         for (size_t i = 0; i < kSignalLamps.size(); ++i) {
+            site.b.Paint(Color::Hex(kSignalLamps[i].colour).Darker(0.6f))
+                .Block({0, kSignalLamps[i].y - 0.2f, 0}, {0.7f, 0.4f, 0.7f});
             MeshBuilder& lamp = lamps[lane->light][i].Unlit().Paint(kSignalLamps[i].colour);
             lamp.Block(site.ToWorld({0, kSignalLamps[i].y - 0.28f, 0}), {0.76f, 0.56f, 0.76f});
         }

@@ -26,7 +26,7 @@ public:
     // The pictures show their material's `picture`.
     MeshNode* dealershipLogo = nullptr;
     MeshNode* playerBillboard = nullptr;
-    std::vector<Node3D*> advertisingBillboards;
+    std::vector<Node*> advertisingBillboards;
 
 private:
     void Awake() override;

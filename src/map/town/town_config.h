@@ -91,11 +91,12 @@ struct TownConfig {
     Vec2 dealership{0}, garage{0}, carMarket{0}, marketingAgency{0}, museum{0};
     HarbourPlan harbour;
     TownBillboard playerBillboard;
+    std::vector<std::string> playerBillboardPictures;  // of billboard option 1, 2 and so on
     std::vector<TownBillboard> advertisingBillboards;
     std::vector<TownProp> props;
 
     JSON_FIELDS(columns, rows, traffic, dealership, garage, carMarket, marketingAgency, museum, harbour,
-                playerBillboard, advertisingBillboards, props)
+                playerBillboard, playerBillboardPictures, advertisingBillboards, props)
     void Validate(const JsonArchive& json) const;
 };
 
