@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "map/scenery/terrain.h"
 

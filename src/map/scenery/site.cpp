@@ -96,7 +96,7 @@ void Site::RoundMass(Vec3 base, float radius, float height) {
         town.obstacles.push_back(Bounds::Around(foot + Vec3(0, height / 2, 0), {radius * 1.6f, height, radius * 1.6f}));
     }
     const Vec2 shift = kShadowPerMetre * height * 0.45f;
-    shadows.ShadowBlob({foot.x + shift.x, kShadowHeight, foot.z + shift.y}, Vec2(radius * 1.25f) + shift * 0.6f, 0.28f,
+    shadows.ShadowBlob({foot.x + shift.x, kShadowHeight, foot.z + shift.y}, Vec2(radius * 1.25f) + shift * 0.6f, 0.24f,
                        7);
 }
 

@@ -21,6 +21,30 @@ MeshRef PictureMesh(Vec3 centre, Vec2 size) {
     return MeshBuilder().Unlit().Panel(centre, size).Build();
 }
 
+// The triangles of a mesh that can be seen when looking along `gaze`.
+MeshRef FrontFaces(const Mesh& whole, Vec3 gaze) {
+    auto front = std::make_shared<Mesh>();
+    front->bounds = whole.bounds;
+    std::vector<std::optional<std::uint32_t>> kept(whole.vertices.size());
+    for (const MeshPart& part : whole.parts) {
+        MeshPart visible{.slot = part.slot, .translucent = part.translucent};
+        for (size_t first = 0; first < part.indices.size(); first += 3) {
+            const auto triangle = std::span(part.indices).subspan(first, 3);
+            const auto corner = [&](int i) { return whole.vertices[triangle[i]].position; };
+            if (glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), gaze) >= 0) continue;
+            for (const std::uint32_t index : triangle) {
+                if (!kept[index]) {
+                    kept[index] = static_cast<std::uint32_t>(front->vertices.size());
+                    front->vertices.push_back(whole.vertices[index]);
+                }
+                visible.indices.push_back(*kept[index]);
+            }
+        }
+        if (!visible.indices.empty()) front->parts.push_back(std::move(visible));
+    }
+    return front;
+}
+
 // Lamps stand proud of their housing on every side, so that the map camera sees them all. In the order of Signal.
 struct SignalLamp {
     float y;
@@ -45,6 +69,7 @@ void TownScenery::Awake() {
     dealershipLogo = &Add<MeshNode>(
         PictureMesh(Vec3(0), Vec2(landmarks::kDealershipLogoSize)),
         Vec3(plan.dealership.x, kKerbHeight, plan.dealership.y) + landmarks::kDealershipLogo, Vec3(0, -45, 0));
+    dealershipLogo->MaterialAt().picture = Art("logos/1");
     playerBillboard = &AddBillboard(town, plan.playerBillboard);
     for (const TownBillboard& billboard : plan.advertisingBillboards) {
         advertisingBillboards.push_back(AddBillboard(town, billboard).Parent());
@@ -52,7 +77,7 @@ void TownScenery::Awake() {
     AddSignals(town);
     AddTurbineRotors();
 
-    for (const MeshRef& chunk : town.BuildChunks()) Add<MeshNode>(chunk, Vec3(0), Vec3(0, kMapYaw, 0));
+    for (const MeshRef& chunk : town.BuildChunks()) AddStatic(chunk, kMapYaw);
     Add<MeshNode>(ground.Build());
     waves = &Add<MeshNode>(BuildWaves(plan));
     obstacles = std::move(town.obstacles);
@@ -68,13 +93,26 @@ void TownScenery::Update() {
     for (MeshNode* landmark : landmarks) landmark->MaterialAt(kGlowSlot).emission = {glow, glow, glow, glow};
 }
 
+void TownScenery::ShowAllSides(bool show) {
+    if (show == allSidesShown) return;
+    allSidesShown = show;
+    for (const StaticPiece& piece : pieces) piece.node->mesh = show ? piece.whole : piece.facingMap;
+}
+
+MeshNode& TownScenery::AddStatic(const MeshRef& mesh, float yaw) {
+    const MeshRef facingMap = FrontFaces(*mesh, FromEuler({kMapPitch, kMapYaw - yaw, 0}) * Vec3(0, 0, 1));
+    MeshNode& node = Add<MeshNode>(facingMap, Vec3(0), Vec3(0, yaw, 0));
+    pieces.push_back({&node, mesh, facingMap});
+    return node;
+}
+
 void TownScenery::AddLandmark(TownModel& town, Vec2 at, void (*build)(Site&)) {
     MeshBuilder mesh;
     {
         Site site(town, mesh, at);
         build(site);
     }
-    landmarks.push_back(&Add<MeshNode>(mesh.Build()));
+    landmarks.push_back(&AddStatic(mesh.Build(), 0));
 }
 
 MeshNode& TownScenery::AddBillboard(TownModel& town, const TownBillboard& billboard) {

@@ -21,6 +21,9 @@ public:
     // Boxes around what could hide a car from the focus camera.
     std::span<const Bounds> Obstacles() const { return obstacles; }
 
+    // The map's own view never turns, so it is spared every face that looks away from it. Any other camera needs them.
+    void ShowAllSides(bool show);
+
     // Once on, the landmarks pulse to show that they can be tapped.
     bool highlightBuildings = false;
     // The pictures show their material's `picture`.
@@ -29,8 +32,14 @@ public:
     std::vector<Node*> advertisingBillboards;
 
 private:
+    struct StaticPiece {
+        MeshNode* node;
+        MeshRef whole, facingMap;
+    };
+
     void Awake() override;
     void Update() override;
+    MeshNode& AddStatic(const MeshRef& mesh, float yaw);
     void AddLandmark(TownModel& town, Vec2 at, void (*build)(Site&));
     MeshNode& AddBillboard(TownModel& town, const TownBillboard& billboard);
     void AddSignals(TownModel& town);
@@ -39,9 +48,11 @@ private:
     const TownConfig& plan;
     const StreetGrid& streets;
     std::vector<Bounds> obstacles;
+    std::vector<StaticPiece> pieces;
     std::vector<MeshNode*> landmarks;
     std::vector<MeshNode*> rotors;
     MeshNode* waves = nullptr;
+    bool allSidesShown = false;
 };
 
 }  // namespace torvane
