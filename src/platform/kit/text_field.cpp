@@ -1,0 +1,74 @@
+#include "platform/kit/text_field.h"
+
+#include "platform/kit/kit.h"
+
+namespace torvane {
+namespace {
+
+bool BeginsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+}  // namespace
+
+TextField::TextField(std::string placeholder, int characterLimit)
+    : placeholder(std::move(placeholder)),
+      characterLimit(characterLimit),
+      label(&kit::Strong(*this, "").FontSize(46).Literal()),
+      caret(&Add<Widget>().Size(4, 56).Background(theme::kBrand)) {
+    Height(112).Background(theme::kWhite, 28).Padding({30, 0}).Row(4).BlocksTouch();
+    ShowEditing(false);
+}
+
+void TextField::SetText(std::string value) {
+    text = std::move(value);
+    label->SetText(text.empty() && !caret->IsActive() ? placeholder : text);
+    label->SetColor(text.empty() ? theme::kMuted : theme::kInk);
+}
+
+void TextField::ShowEditing(bool editing) {
+    Border(editing ? theme::kBrand : theme::kMist, 4);
+    caret->SetActive(editing);
+    caret->KillTweens();
+    caret->SetAlpha(1);
+    if (editing) caret->TweenAlpha(0, 0.5f).Eased(Ease::InQuart).Loops(kForever, LoopType::Yoyo);
+    SetText(text);
+}
+
+void TextField::BeginEditing() {
+    GetCanvas().GiveKeyboardTo(this);
+    ShowEditing(true);
+}
+
+void TextField::OnText(std::string_view utf8) {
+    std::string longer = text;
+    auto characters = std::ranges::count_if(text, BeginsCharacter);
+    for (const char byte : utf8) {
+        if (static_cast<unsigned char>(byte) < ' ') continue;
+        if (BeginsCharacter(byte) && ++characters > characterLimit) break;
+        longer += byte;
+    }
+    if (longer == text) return;
+    SetText(std::move(longer));
+    changed.Raise(text);
+}
+
+void TextField::OnKey(Key key) {
+    if (key != Key::Backspace) return GetCanvas().GiveKeyboardTo(nullptr);
+    if (text.empty()) return;
+    std::size_t last = text.size() - 1;
+    while (last > 0 && !BeginsCharacter(text[last])) --last;
+    SetText(text.substr(0, last));
+    changed.Raise(text);
+}
+
+void TextField::OnKeyboardLost() {
+    ShowEditing(false);
+    if (IsActiveInHierarchy()) editingEnded.Raise(text);
+}
+
+void TextField::OnDisable() {
+    if (caret->IsActive()) GetCanvas().GiveKeyboardTo(nullptr);
+}
+
+}  // namespace torvane
