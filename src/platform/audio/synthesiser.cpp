@@ -103,12 +103,15 @@ void ApplyEnvelope(const Instrument& instrument, std::vector<float>& sound) {
 }  // namespace
 
 Synthesiser::Synthesiser(const SoundLibrary& library, const SoundRecipe& recipe)
-    : library(library), recipe(recipe), mix(ToSamples(recipe.seconds)) {
-    samples.reserve(mix.size());
+    : library(library), recipe(recipe), length(ToSamples(recipe.seconds)) {
+    mix.reserve(length);
+    samples.reserve(length);
 }
 
 void Synthesiser::Step() {
-    if (notesAdded < recipe.notes.size()) {
+    if (mix.size() < length) {
+        mix.resize(std::min(mix.size() + kPassBlock, length));
+    } else if (notesAdded < recipe.notes.size()) {
         AddNote(recipe.notes[notesAdded++]);
     } else if (measured < mix.size()) {
         MeasureBlock();

@@ -17,9 +17,9 @@ public:
     // Both must outlive the synthesiser.
     Synthesiser(const SoundLibrary& library, const SoundRecipe& recipe);
 
-    // Does about a millisecond of work at most: one note, or one block of the final passes.
+    // Does about a millisecond of work at most: one note, or one block of a pass over the whole clip.
     void Step();
-    bool IsDone() const { return samples.size() == mix.size(); }
+    bool IsDone() const { return samples.size() == length; }
     const std::vector<int16_t>& Samples() const { return samples; }
 
 private:
@@ -30,6 +30,7 @@ private:
 
     const SoundLibrary& library;
     const SoundRecipe& recipe;
+    const size_t length;
     // Not the game's generator: whether there is a sound card must not change how a seeded game plays.
     std::minstd_rand noiseSource;
     std::vector<float> mix;
