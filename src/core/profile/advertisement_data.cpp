@@ -1,0 +1,21 @@
+#include "core/profile/advertisement_data.h"
+
+#include "core/utility/saturating.h"
+
+namespace torvane {
+
+void AdvertisementData::UpdateTime() {
+    SubtractSaturating(timeLeft, 1);
+    (timeLeft < 0 ? TimeIsUp : ElapsedTimeUpdated).Raise();
+}
+
+void AdvertisementData::Fields(JsonArchive& json) {
+    JSON_EACH(json, advertisementType, advertisementSubtype, price, priceDifference, carData, isTimedOffer, timeLeft,
+              priority, wasBoughtInsteadOfBidding)
+}
+
+void MarketData::Fields(JsonArchive& json) {
+    if (!json("currentAdvertisements", currentAdvertisements)) offerListWasMissing = true;
+}
+
+}  // namespace torvane

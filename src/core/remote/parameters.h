@@ -1,0 +1,82 @@
+// Every value that can be tuned remotely, with its default. A reply's missing keys fall back to these defaults.
+// RemoteConfigManager holds the record in force.
+#pragma once
+
+#include "core/economy/economy_data.h"
+
+namespace torvane {
+
+enum class DailyRewardType { SoftCurrency, PremiumCurrency, Car };
+JSON_ENUM(DailyRewardType, SoftCurrency, PremiumCurrency, Car)
+
+// The slots of the daily reward wheel, and the bonus for a full week.
+struct DailySpinData {
+    using enum DailyRewardType;
+
+    std::vector<DailyRewardType> rewardTypes{PremiumCurrency, SoftCurrency, PremiumCurrency, SoftCurrency,
+                                             PremiumCurrency, SoftCurrency, PremiumCurrency, SoftCurrency};
+    std::vector<int> rewardAmounts{3, 1000, 5000, 2000, 5, 500, 1, 10000};
+    int weeklyCash = 50000;
+    int weeklyGems = 3;
+
+    JSON_FIELDS(rewardTypes, rewardAmounts, weeklyCash, weeklyGems)
+    void Validate(const JsonArchive& json) const;
+};
+
+// A new base price for the catalogue's model of that name.
+struct ModelPrice {
+    std::string carName;
+    int basePrice = 0;
+
+    JSON_FIELDS(carName, basePrice)
+    void Validate(const JsonArchive& json) const { json.Require(basePrice > 0, "basePrice must be positive"); }
+};
+
+struct Parameters {
+    // The store's products, which no reply can change. The first gem pack is the rewarded video.
+    std::vector<std::string> gemPackIDs{"video",    "gemPack1", "gemPack2", "gemPack3",
+                                        "gemPack4", "gemPack5", "gemPack6"};
+    std::vector<std::string> garagePackIDs{"garage1", "garage2", "garage3", "garage4"};
+
+    std::vector<int> gemAmounts{2, 30, 80, 170, 360, 950, 2000};
+    std::vector<int> cashPrices{10, 40, 195, 485, 960, 2350};  // In gems.
+    std::vector<int> cashAmounts{5000, 20000, 100000, 250000, 500000, 1250000};
+
+    // These replace the configured values only when they are positive, or not empty.
+    float carEngineFactor = 1.1f;
+    float carTransmissionFactor = 1.05f;
+    float carMileageFactor = 0.995f;
+    float auctionPriceIncreaseFactor = 8.4f;
+    std::vector<float> startingPriceMultipliers{1.0f, 1.1f, 1.2f, 1.25f, 1.3f};
+    int clientWithMatchingCarProportion = 80;
+    int clientWithMatchingStyleProportion = 80;
+    std::vector<ModelPrice> carSpecifications;
+    std::optional<EconomyData> economyData;
+
+    // The weights of the sell chance.
+    float typeWeight = 0.35f;
+    float yearWeight = 0.2f;
+    float mileageWeight = 0.1f;
+    float engineWeight = 0.1f;
+    float drivetrainWeight = 0.1f;
+
+    DailySpinData dailySpinData;
+    bool notificationsEnabled = true;
+    bool speedUpCashOptionEnabled = false;
+    bool additionalIapEnabled = false;
+    std::string notificationMessage = "🎡 Your daily spin is waiting! 💵 💎 💰";
+    int numberOfAdvertisingCampaigns = 4;
+    bool allGaragesUnlocked = true;
+    float buyNowOptionFactor = 1;
+    int carShowDuration = 28800;  // Seconds.
+    bool skipTutorialEnabled = true;
+    int containersInterval = 3600;  // Seconds.
+    bool allowRatePopup = false;
+    std::map<std::string, std::string> whatsNewMessages;
+    int welcomePackDurationInMinutes = 30;
+
+    void Fields(JsonArchive& json);
+    void Validate(const JsonArchive& json) const;
+};
+
+}  // namespace torvane

@@ -1,0 +1,64 @@
+#include "core/remote/remote_config_manager.h"
+
+#include <algorithm>
+
+#include "core/cars/cars_config.h"
+#include "core/economy/economy_manager.h"
+#include "core/inventory/inventory_config.h"
+#include "core/inventory/inventory_manager.h"
+#include "core/remote/remote_config_fetcher.h"
+#include "core/settings/save_data.h"
+#include "platform/runtime/log.h"
+
+namespace torvane {
+namespace {
+
+struct ConfigReply {
+    Parameters response;
+
+    void Fields(JsonArchive& json) { json.Require(json("response", response), "there is no response"); }
+};
+
+void ApplyToCarValues(const Parameters& parameters) {
+    InventoryConfig& config = Config<InventoryConfig>();
+    if (parameters.carEngineFactor > 0) config.carEngineFactor = parameters.carEngineFactor;
+    if (parameters.carTransmissionFactor > 0) config.carTransmissionFactor = parameters.carTransmissionFactor;
+    if (parameters.carMileageFactor > 0) config.carMileageFactor = parameters.carMileageFactor;
+    for (CarType& type : Config<CarsConfig>().carTypes) {
+        for (CarSpecification& model : type.carSpecifications) {
+            const auto price = std::ranges::find(parameters.carSpecifications, model.carName, &ModelPrice::carName);
+            if (price != parameters.carSpecifications.end()) model.basePrice = price->basePrice;
+        }
+    }
+}
+
+}  // namespace
+
+void RemoteConfigManager::Awake() {
+    parameters.economyData = EconomyManager::Data();
+    if (RemoteConfigFetcher* fetcher = RemoteConfigFetcher::Find()) {
+        fetcher->replyReceived.Subscribe(*this, [this](const std::string& text) { ApplyReply(text); });
+    }
+}
+
+bool RemoteConfigManager::ApplyReply(std::string_view text) {
+    std::string error;
+    std::optional<ConfigReply> reply = FromJson<ConfigReply>(text, &error);
+    if (!reply) {
+        LogWarning("The remote configuration was ignored: {}", error);
+        return false;
+    }
+    parameters = std::move(reply->response);
+    if (parameters.economyData) EconomyManager::Data() = *parameters.economyData;
+    configRefreshed.Raise(parameters);
+
+    ApplyToCarValues(parameters);
+    SaveData::SetNotificationsEnabled(parameters.notificationsEnabled);
+    SaveData::SetSpeedUpCashOptionEnabled(parameters.speedUpCashOptionEnabled);
+    SaveData::SetAllGaragesUnlocked(parameters.allGaragesUnlocked);
+    if (parameters.allGaragesUnlocked && InventoryManager::FindProfile())
+        InventoryManager::Instance().UnlockAllGarages();
+    return true;
+}
+
+}  // namespace torvane
