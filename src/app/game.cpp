@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/startup/scenes.h"
 #include "platform/audio/mixer.h"
 #include "platform/host/deep_links.h"
 #include "platform/host/desktop.h"
@@ -15,6 +16,7 @@ Game::Game(const GameOptions& options) : runtime(options.runtime) {
     }
     DeepLinks::Instance().launchUrl = options.services.launchLink;
     Hooks<ScreenHooks>().Resize(options.windowSize);
+    StartScenes();
 }
 
 }  // namespace torvane

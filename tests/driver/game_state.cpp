@@ -1,18 +1,65 @@
 // The part of the driver that looks into the game's own state, rather than at the screen.
+#include "core/inventory/inventory_manager.h"
+#include "core/inventory/profile_setup.h"
+#include "core/profile/saved_documents.h"
+#include "core/scene_names.h"
 #include "driver/game_driver.h"
+#include "platform/storage/local_store.h"
 
 namespace torvane {
+namespace {
 
-void GameDriver::StartReadyToPlay(const std::function<void(PlayerProfile&)>&) {
-    throw DriverError("this build has no profile to start from");
+void MarkIntroductionsSeen(PlayerProfile& profile) {
+    using P = PlayerProfile;
+    for (bool P::*seen : {&P::mapIntroduced,
+                          &P::mapNegotiationsIntroduced,
+                          &P::auctionsIntroduced,
+                          &P::moreAuctionsIntroduced,
+                          &P::carShowIntroduced,
+                          &P::carShowStartIntroduced,
+                          &P::carShowClaimRewardsIntroduced,
+                          &P::paintingIntroduced,
+                          &P::paintingTutorialFinished,
+                          &P::shopIntroduced,
+                          &P::marketIntroduced,
+                          &P::marketGoodBiddingIntroduced,
+                          &P::marketWeakBiddingIntroduced,
+                          &P::marketBuyNowOptionIntroduced,
+                          &P::marketBiddingTipIntroduced,
+                          &P::statsTutorialIntroduced,
+                          &P::barteringIntroduced,
+                          &P::quickSellIntroduced,
+                          &P::quickSellOptionDisplayed,
+                          &P::uniqueClientTutorialIntroduced}) {
+        profile.*seen = true;
+    }
+}
+
+}  // namespace
+
+void GameDriver::StartReadyToPlay(const std::function<void(PlayerProfile&)>& edit) {
+    Launch();
+    LocalStore& store = LocalStore::Instance();
+    store.SetInt(kTutorialCompletedKey, 1);
+    store.SetInt(kQuickSellTutorialKey, 1);
+    std::optional<PlayerProfile> profile = ReadProfile(store.GetString(kProfileKey));
+    if (!profile) profile = CreateNewPlayerProfile();
+    MarkIntroductionsSeen(*profile);
+    if (edit) edit(*profile);
+    store.SetString(kProfileKey, ToJson(*profile));
+    LogIn();
 }
 
 std::optional<std::string> GameDriver::View() {
-    return std::nullopt;
+    MakeCurrent();
+    if (!Scenes().IsLoaded(kMainScene)) return std::nullopt;
+    return "Map";
 }
 
 std::optional<std::string> GameDriver::ProfileDocument() {
-    return std::nullopt;
+    MakeCurrent();
+    if (!InventoryManager::FindProfile()) return std::nullopt;
+    return InventoryManager::Instance().ProfileDocument();
 }
 
 }  // namespace torvane

@@ -1,0 +1,26 @@
+// The first screen: a loader while the game gets ready, and the login buttons when the player has to choose. Owned by
+// the first scene.
+#pragma once
+
+#include "app/startup/splash_layout.h"
+#include "platform/widgets/widget.h"
+
+namespace torvane {
+
+class LoginFlow;
+
+class SplashWindow : public Widget {
+public:
+    explicit SplashWindow(LoginFlow& flow) : flow(flow) {}
+
+    void ShowLoader();
+    void ShowLoginOptions();
+
+private:
+    void Awake() override;
+
+    LoginFlow& flow;
+    SplashLayout layout;
+};
+
+}  // namespace torvane
