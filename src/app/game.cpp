@@ -4,7 +4,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/host/deep_links.h"
 #include "platform/host/desktop.h"
-#include "platform/host/screen_hooks.h"
+#include "platform/widgets/canvas.h"
 
 namespace torvane {
 
@@ -15,7 +15,7 @@ Game::Game(const GameOptions& options) : runtime(options.runtime) {
         Provide<Desktop>(std::make_shared<SystemDesktop>());
     }
     DeepLinks::Instance().launchUrl = options.services.launchLink;
-    Hooks<ScreenHooks>().Resize(options.windowSize);
+    GetCanvas().Resize(options.windowSize);
     StartScenes();
 }
 

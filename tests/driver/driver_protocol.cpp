@@ -46,28 +46,13 @@ private:
     std::string text;
 };
 
-const char* NameOf(TargetKind kind) {
-    switch (kind) {
-        case TargetKind::Button:
-            return "button";
-        case TargetKind::Slider:
-            return "slider";
-        case TargetKind::Input:
-            return "input";
-        case TargetKind::List:
-            return "list";
-        default:
-            return "world";
-    }
-}
-
 Json DescribeScreen(GameDriver& driver) {
     const ScreenDescription screen = driver.Screen();
     Json targets = Json::array();
-    for (const ScreenTarget& target : screen.targets) {
+    for (const TouchTarget& target : screen.targets) {
         targets.push_back({{"name", target.name},
                            {"text", target.text},
-                           {"kind", NameOf(target.kind)},
+                           {"kind", target.kind},
                            {"x", std::lround(target.point.x)},
                            {"y", std::lround(target.point.y)},
                            {"w", std::lround(target.size.x)},

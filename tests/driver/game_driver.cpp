@@ -103,9 +103,9 @@ Runtime& GameDriver::MakeCurrent() {
     return game->runtime;
 }
 
-ScreenHooks& GameDriver::CurrentScreen() {
+Canvas& GameDriver::CurrentScreen() {
     MakeCurrent();
-    return Hooks<ScreenHooks>();
+    return GetCanvas();
 }
 
 void GameDriver::RunFrame() {
@@ -151,12 +151,12 @@ ScreenDescription GameDriver::Screen() {
     return CurrentScreen().Describe();
 }
 
-std::optional<ScreenTarget> GameDriver::Find(const std::string& name) {
-    const std::vector<ScreenTarget> targets = Screen().targets;
-    auto found = std::ranges::find(targets, name, &ScreenTarget::name);
+std::optional<TouchTarget> GameDriver::Find(const std::string& name) {
+    const std::vector<TouchTarget> targets = Screen().targets;
+    auto found = std::ranges::find(targets, name, &TouchTarget::name);
     if (found == targets.end()) {
         found = std::ranges::find_if(
-            targets, [&](const ScreenTarget& target) { return strcasecmp(target.text.c_str(), name.c_str()) == 0; });
+            targets, [&](const TouchTarget& target) { return strcasecmp(target.text.c_str(), name.c_str()) == 0; });
     }
     return found == targets.end() ? std::nullopt : std::optional(*found);
 }
@@ -168,9 +168,9 @@ bool GameDriver::HasText(const std::string& part) {
 void GameDriver::Tap(const std::string& name, double seconds) {
     WaitUntil([&] { return CanTap(name); }, "the target '" + name + '\'', seconds);
     // Some targets, such as cars on the map, never come to rest.
-    std::optional<ScreenTarget> target = Find(name);
+    std::optional<TouchTarget> target = Find(name);
     for (auto frames = FramesIn(0.5); frames > 0; --frames) {
-        const std::optional<ScreenTarget> before = target;
+        const std::optional<TouchTarget> before = target;
         RunFrame();
         target = Find(name);
         if (before && target && glm::distance(before->point, target->point) < 0.5f) break;
@@ -179,10 +179,10 @@ void GameDriver::Tap(const std::string& name, double seconds) {
     Tap(target->point);
 }
 
-ScreenTarget GameDriver::ScrollTo(const std::string& name) {
+TouchTarget GameDriver::ScrollTo(const std::string& name) {
     for (const Vec2 direction : {Vec2(0, -1), Vec2(0, 1), Vec2(-1, 0), Vec2(1, 0)}) {
-        for (const ScreenTarget& list : Screen().targets) {
-            if (list.kind != TargetKind::List) continue;
+        for (const TouchTarget& list : Screen().targets) {
+            if (list.kind != "list") continue;
             for (int drags = 0; drags < kMostScrollDrags && !CanTap(name); ++drags) {
                 const std::vector<std::string> before = Screen().texts;
                 Drag(list.point, list.point + direction * list.size * 0.45f);
@@ -247,7 +247,7 @@ Display& GameDriver::OffscreenDisplay() {
 }
 
 void GameDriver::Shot(const std::filesystem::path& file) {
-    ScreenHooks& screen = CurrentScreen();
+    Canvas& screen = CurrentScreen();
     const Bitmap frame = OffscreenDisplay().Capture([&](Painter& painter) { screen.Draw(painter); });
     if (!WritePng(frame, file)) throw DriverError("cannot write " + file.string());
 }
@@ -281,7 +281,7 @@ void GameDriver::ClearRecords() {
 void GameDriver::Fail(const std::string& problem) {
     const ScreenDescription screen = Screen();
     std::vector<std::string> targets;
-    for (const ScreenTarget& target : screen.targets) {
+    for (const TouchTarget& target : screen.targets) {
         targets.push_back(target.text.empty() ? target.name : fmt::format("{} '{}'", target.name, target.text));
     }
     throw DriverError(fmt::format("{}. Targets: {}. Texts: {}. Errors: {}", problem, fmt::join(targets, ", "),

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/game.h"
-#include "platform/host/screen_hooks.h"
 #include "platform/services/reporting/event_log.h"
+#include "platform/widgets/canvas.h"
 #include "support/temporary_folder.h"
 
 namespace torvane {
@@ -68,7 +68,7 @@ public:
     // The main view; nothing before the game's scenes are in.
     std::optional<std::string> View();
     // A reachable target by its name, or else by its text in any case.
-    std::optional<ScreenTarget> Find(const std::string& name);
+    std::optional<TouchTarget> Find(const std::string& name);
     bool CanTap(const std::string& name) { return Find(name).has_value(); }
     // Whether a visible text contains this.
     bool HasText(const std::string& part);
@@ -78,7 +78,7 @@ public:
     // Waits until the target is reachable and at rest.
     void Tap(const std::string& name, double seconds = 10);
     // Drags the lists, down and then up, until the target is reachable.
-    ScreenTarget ScrollTo(const std::string& name);
+    TouchTarget ScrollTo(const std::string& name);
     // In window pixels. A drag ends at rest, so that nothing coasts on.
     void Tap(Vec2 pixel);
     void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
@@ -101,7 +101,7 @@ public:
     const std::filesystem::path& DataFolderPath() const { return options.services.dataFolder; }
 
 private:
-    ScreenHooks& CurrentScreen();
+    Canvas& CurrentScreen();
     Display& OffscreenDisplay();
     void RunFrame();
     void Launch();

@@ -8,8 +8,8 @@
 
 #include "platform/host/desktop.h"
 #include "platform/host/display.h"
-#include "platform/host/screen_hooks.h"
 #include "platform/runtime/runtime.h"
+#include "platform/widgets/canvas.h"
 
 namespace torvane {
 namespace {
@@ -119,7 +119,7 @@ private:
 
     Runtime& runtime;
     Display& display;
-    ScreenHooks& screen = Hooks<ScreenHooks>();
+    Canvas& screen = GetCanvas();
 };
 
 }  // namespace
