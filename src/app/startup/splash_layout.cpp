@@ -14,7 +14,7 @@ constexpr float kFootHeight = 500;
 
 void BuildSky(Widget& root) {
     Widget& sky = root.Add<Widget>().Fill({0, 0, 0, kFootHeight}).Gradient(kSkyTop, kSkyBottom).ClipChildren();
-    constexpr Vec2 kLogoPoint{0.5f, 0.3f};
+    constexpr Vec2 kLogoPoint{0.5f, 0.25f};
     kit::Rays(sky, 1500, theme::kWhite.WithAlpha(0.3f)).CenterAt(kLogoPoint);
     sky.Add<Image>(Art("brand/splash")).Size(kSkylineSize.x, kSkylineSize.y).At(anchor::kBottom);
     sky.Add<Image>(Art("brand/logo")).Size(900, 450).CenterAt(kLogoPoint);
@@ -37,7 +37,7 @@ SplashLayout BuildSplashLayout(Widget& root) {
 
     layout.loginOptions = &kit::Column(foot, 32).Width(760).At(anchor::kCenter, {0, -16}).Inactive();
     layout.deviceLogin = &kit::Button(*layout.loginOptions, "PLAY").Big().Icon("glyphs/play").Named("DeviceLogin");
-    layout.socialLogin = &kit::Button(*layout.loginOptions, "LOG IN TO PLAY WITH FRIENDS", theme::kBrand)
+    layout.socialLogin = &kit::Button(*layout.loginOptions, "LOG IN WITH FRIENDS", theme::kBrand)
                               .Icon("glyphs/users")
                               .Named("SocialLogin");
 
