@@ -102,6 +102,7 @@ void Canvas::PointerDown(Vec2 pixel) {
     EndGesture();
     pointerIsDown = true;
     pointer = {FromPixels(pixel), FromPixels(pixel)};
+    if (inputEnabled) pointerPressed.Raise(pointer);
     const Handle<Widget> hit = WidgetAt(pointer.position);
     if (keyboardOwner && hit != keyboardOwner.Get()) GiveKeyboardTo(nullptr);
     touched = hit;
@@ -128,6 +129,7 @@ void Canvas::PointerMove(Vec2 pixel) {
 void Canvas::PointerUp(Vec2 pixel) {
     if (FromPixels(pixel) != pointer.position) PointerMove(pixel);
     pointerIsDown = false;
+    if (inputEnabled) pointerReleased.Raise(pointer);
     const bool stayed = pressed && (glm::distance(pointer.position, pointer.pressPosition) <= kDragThreshold ||
                                     WidgetAt(pointer.position) == pressed.Get());
     const Handle<Widget> tapped = stayed && !dragged ? pressed : nullptr;
@@ -206,7 +208,7 @@ bool Canvas::MoveIntoReach(TouchTarget& target, const Sighting& owner) {
         if (hit == owner.widget) target.point = point;
         return hit == owner.widget;
     };
-    if (reaches(target.point)) return true;
+    if (target.throughInterface || reaches(target.point)) return true;
     if (target.kind == "slider" || target.kind == "world") return false;
     constexpr std::array<Vec2, 7> kSpots{
         {{0.5f, 0.5f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.2f, 0.5f}, {0.8f, 0.5f}, {0.02f, 0.05f}, {0.98f, 0.95f}}};

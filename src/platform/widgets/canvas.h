@@ -74,6 +74,9 @@ public:
     // The widget that would get a press there.
     Widget* WidgetAt(Vec2 canvasPoint);
 
+    // Whatever the finger is on, and before that widget hears of it. Not while input is locked.
+    Event<const Pointer&> pointerPressed, pointerReleased;
+
 private:
     friend class CanvasLayer;
     struct Sighting;

@@ -38,6 +38,8 @@ struct TouchTarget {
     std::string name, text, kind;
     // Where to touch it, and how large it is.
     Vec2 point{0}, size{0};
+    // Within reach whatever lies over it.
+    bool throughInterface = false;
 };
 
 class Widget : public Node {

@@ -1,0 +1,99 @@
+#include "platform/scene3d/scene_view.h"
+
+#include "platform/scene3d/camera.h"
+#include "platform/scene3d/collider.h"
+#include "platform/scene3d/world3d.h"
+#include "platform/widgets/canvas.h"
+
+namespace torvane {
+namespace {
+
+// Places to try on a collider's box, as fractions of it, for when its middle is covered.
+constexpr std::array<Vec3, 6> kSpots{{{0.5f, 0.5f, 0.5f},
+                                      {0.5f, 0.95f, 0.5f},
+                                      {0.15f, 0.5f, 0.15f},
+                                      {0.85f, 0.5f, 0.15f},
+                                      {0.15f, 0.5f, 0.85f},
+                                      {0.85f, 0.5f, 0.85f}}};
+
+std::optional<Vec2> OnScreen(const Camera& camera, const Collider& collider, Vec3 fraction) {
+    return camera.WorldToScreen(collider.ToWorld(glm::mix(collider.box.min, collider.box.max, fraction)));
+}
+
+Vec2 SizeOnScreen(const Camera& camera, const Collider& collider, Vec2 inside) {
+    Vec2 low = inside, high = inside;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec2 point = OnScreen(camera, collider, Vec3(corner & 1, corner >> 1 & 1, corner >> 2)).value_or(inside);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return high - low;
+}
+
+}  // namespace
+
+SceneView::SceneView(Camera* camera) : camera(camera) {
+    BlocksTouch();
+}
+
+SceneView::~SceneView() = default;
+
+void SceneView::Awake() {
+    // Heard from the canvas, because some colliders take taps that land on the interface above the view.
+    GetCanvas().pointerPressed.Subscribe(
+        *this, [this](const Pointer& pointer) { pressedCollider = ColliderAt(pointer.position); });
+    GetCanvas().pointerReleased.Subscribe(*this, [this](const Pointer& pointer) {
+        const Handle<Collider> collider = std::exchange(pressedCollider, {});
+        if (collider && collider == ColliderAt(pointer.position)) collider->tapped.Raise();
+    });
+}
+
+void SceneView::SetCamera(Camera* value) {
+    camera = value;
+}
+
+Camera* SceneView::ViewCamera() {
+    if (camera) camera->viewport = CanvasRect();
+    return camera.Get();
+}
+
+void SceneView::Draw(Painter& painter) {
+    feed.Draw(painter, ViewCamera(), LocalRect(), CornerRadius());
+}
+
+bool SceneView::OnPinch(float factor) {
+    pinched.Raise(factor);
+    return pinched.HasSubscribers();
+}
+
+Collider* SceneView::ColliderAt(Vec2 canvasPoint) {
+    if (!AcceptsInput() || !ViewCamera() || !camera->IsActiveInHierarchy()) return nullptr;
+    if (!camera->viewport.Contains(canvasPoint)) return nullptr;
+    const bool covered = GetCanvas().WidgetAt(canvasPoint) != this;
+    for (Collider* collider : camera->Pick(canvasPoint)) {
+        if (!covered || collider->throughInterface) return collider;
+    }
+    return nullptr;
+}
+
+void SceneView::CollectTargets(std::vector<TouchTarget>& targets) {
+    if (!Name().empty()) targets.push_back(TargetOfKind("world"));
+    World3D* world = ViewCamera() ? camera->FindAbove<World3D>() : nullptr;
+    if (!world) return;
+    for (Collider* collider : world->FindAll<Collider>()) {
+        if (!collider->IsActiveInHierarchy()) continue;
+        for (const Vec3 spot : kSpots) {
+            const std::optional<Vec2> point = OnScreen(*camera, *collider, spot);
+            if (!point || ColliderAt(*point) != collider) continue;
+            targets.push_back({collider->Name(),
+                               {},
+                               "world",
+                               *point,
+                               SizeOnScreen(*camera, *collider, *point),
+                               collider->throughInterface});
+            break;
+        }
+    }
+}
+
+}  // namespace torvane

@@ -1,0 +1,47 @@
+// Shows what a camera sees, and passes the finger on: taps go to the colliders in its world, everything else to the
+// events here. Its parent widget owns it; it has no size of its own.
+#pragma once
+
+#include "platform/scene3d/camera_feed.h"
+#include "platform/widgets/widget.h"
+
+namespace torvane {
+
+class Camera;
+class Collider;
+
+class SceneView : public WidgetOf<SceneView> {
+public:
+    explicit SceneView(Camera* camera = nullptr);
+    ~SceneView() override;
+
+    void SetCamera(Camera* value);
+    // Its viewport is up to date when this returns. Null when there is none.
+    Camera* ViewCamera();
+
+    // For a press that began on the view itself. Every press is followed by a release.
+    Event<const Pointer&> pressed, dragged, released;
+    // Above 1 zooms in.
+    Event<float> pinched;
+
+private:
+    void Awake() override;
+    void Update() override { ViewCamera(); }
+    void Draw(Painter& painter) override;
+
+    void OnPointerDown(const Pointer& pointer) override { pressed.Raise(pointer); }
+    void OnPointerUp(const Pointer& pointer) override { released.Raise(pointer); }
+    bool TakesDrag(Vec2 /*direction*/) const override { return dragged.HasSubscribers(); }
+    void OnDrag(const Pointer& pointer) override { dragged.Raise(pointer); }
+    bool OnPinch(float factor) override;
+    void CollectTargets(std::vector<TouchTarget>& targets) override;
+
+    // The collider that a touch there reaches, if any.
+    Collider* ColliderAt(Vec2 canvasPoint);
+
+    Handle<Camera> camera;
+    CameraFeed feed;
+    Handle<Collider> pressedCollider;
+};
+
+}  // namespace torvane
