@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "core/inventory/profile_setup.h"
+#include "core/profile/saved_documents.h"
+#include "platform/storage/local_store.h"
+#include "support/core_game.h"
+
+namespace torvane {
+namespace {
+
+using Style = CarData::Style;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string KeysOf(const nlohmann::ordered_json& object) {
+    std::string keys;
+    for (const auto& entry : object.items()) keys += (keys.empty() ? "" : " ") + entry.key();
+    return keys;
+}
+
+class InventoryLoad : public testing::Test {
+protected:
+    CoreGame game;
+    LocalStore& store = LocalStore::Instance();
+};
+
+TEST_F(InventoryLoad, TheSavedKeysAndTheirOrderNeverChange) {
+    game.Inventory().GetCurrentAdvertisements().push_back(std::make_shared<AdvertisementData>());
+    game.Away(1);
+    const auto profile = nlohmann::ordered_json::parse(store.GetString(kProfileKey));
+    EXPECT_EQ(KeysOf(profile),
+"level softCurrency premiumCurrency cars currentClient additionalRequestedFeaturesCombination "
+"currentAdvertisements garagesData campaignData carShowData unlockedClassicCars carsSold "
+"carsPurchased quickSells highestTransaction totalProfit totalCashSpent highestProfit trucksSold "
+"sedansSold suvsSold coupesSold supersSold trucksProfit sedansProfit suvsProfit coupesProfit "
+"supersProfit trucksHighestProfit sedansHighestProfit suvsHighestProfit coupesHighestProfit "
+"supersHighestProfit clientRefusals garageUnlocks garageRentals rewardedAdsSeenTotal "
+"rewardedAdsGemPackSeen rewardedAdGemPackClaimed rewardedAdGemPackAvailable oneTimeOffersBought "
+"challengeStatuses mapIntroduced mapNegotiationsIntroduced auctionsIntroduced moreAuctionsIntroduced "
+"carShowIntroduced carShowStartIntroduced carShowClaimRewardsIntroduced paintingIntroduced "
+"paintingTutorialFinished shopIntroduced mapShowTutorialCount negotiationsFailedConsecutively "
+"currentPortContainers containersAvailable containersRefreshNumber lastSessionInfo purchasedIAPs "
+"lastContainersDeliveryTimeBinary lastClientLeftDateTimeBinary cashForFirstContainerClaimed "
+"marketIntroduced marketGoodBiddingIntroduced marketWeakBiddingIntroduced "
+"marketBuyNowOptionIntroduced marketBiddingTipIntroduced statsTutorialIntroduced barteringIntroduced "
+"quickSellIntroduced quickSellOptionDisplayed customizationData didUserRateApp inviteRewardGranted "
+"auctionsCount lastSaveTimeBinary welcomeOfferDeadlineBinary uniqueClientTutorialIntroduced "
+"uniqueCarSecondsLeft didReceiveRewardForUpdate264 lastOpenedAppVersionCode rewardedAdCompletions"
+    );
+    EXPECT_EQ(KeysOf(profile["currentClient"]),
+              "id budget requestedCar refusals spriteIndex offeredPrices isUnique isUniqueExpired");
+    EXPECT_EQ(KeysOf(profile["currentClient"]["requestedCar"]),
+              "yearOfProduction age style engine transmission colorKey paidValue mileage finishPaintTime isPainting "
+              "newPaintColor newPaintFactor repainted newPaintSeen carName isUnique seed");
+    EXPECT_EQ(KeysOf(profile["garagesData"][0]),
+              "garageType garageRequiredToUnlock isUnlocked slots unlockDateBinary isRented rentDuration");
+    EXPECT_EQ(KeysOf(nlohmann::ordered_json::parse(store.GetString(kMarketKey))["currentAdvertisements"][0]),
+              "advertisementType advertisementSubtype price priceDifference carData isTimedOffer timeLeft priority "
+              "wasBoughtInsteadOfBidding");
+}
+
+TEST_F(InventoryLoad, WithoutTheTutorialMarkerAPlayerStartsAnew) {
+    store.DeleteKey(kTutorialCompletedKey);
+    game.Reload(R"({"softCurrency":99999})");
+    EXPECT_TRUE(game.Inventory().needsTutorial);
+    EXPECT_FALSE(game.Inventory().showRewardForUpdate);
+    const PlayerProfile saved = game.SavedProfile();
+    EXPECT_EQ(saved.softCurrency, 2'000);
+    EXPECT_EQ(saved.premiumCurrency, 2'000);
+    EXPECT_EQ(std::ranges::count(saved.garagesData, true, &GarageData::isUnlocked), CarData::kStyleCount);
+    EXPECT_EQ(saved.customizationData.billboardOptionId, 1);
+}
+
+TEST_F(InventoryLoad, AnOldSaveIsBroughtUpToDate) {
+    const std::string truck = ToJson(MakeCar("Haulo"));
+    store.SetString(kMarketKey, "{}");
+    game.Reload(fmt::format(R"({{"totalCashSpent":-2000000000,"totalProfit":-1147483648,"lastOpenedAppVersionCode":264,
+        "cars":[{0},{0},{0}],"currentAdvertisements":[{{"price":7,"carData":{0}}}],
+        "customizationData":{{"dealershipName":"Ann's"}}}})", truck));
+
+    PlayerProfile& profile = game.Profile();
+    EXPECT_EQ(profile.totalCashSpent, 2'294'967'294);
+    EXPECT_EQ(profile.totalProfit, -1'147'483'648);
+    EXPECT_TRUE(profile.GetGarageData(Style::Truck)->isUnlocked);
+    EXPECT_EQ(profile.GetGarageData(Style::Truck)->slots, 3);
+    EXPECT_FALSE(profile.GetGarageData(Style::Sedan)->isUnlocked);
+    EXPECT_EQ(profile.customizationData.dealershipName, "Ann's");
+    EXPECT_THAT(profile.customizationData.ownedBillboardCustomizationsIds, ElementsAre(1));
+    EXPECT_TRUE(profile.carShowData.isRewardClaimed);
+    EXPECT_TRUE(profile.currentAdvertisements.empty());
+    EXPECT_EQ(game.Inventory().GetCurrentAdvertisements().at(0)->price, 7);
+    EXPECT_TRUE(game.Inventory().showRewardForUpdate);
+
+    game.Away(1);
+    game.Reload();
+    EXPECT_FALSE(game.Inventory().showRewardForUpdate);
+}
+
+TEST_F(InventoryLoad, UnreadableDocumentsAreKeptBeforeTheyAreReplaced) {
+    store.SetString(kMarketKey, "[1");
+    store.SetString(kPlayerStatsKey, R"({"transactions":5})");
+    game.Reload(R"({"level":4,"softCurr)");
+    EXPECT_TRUE(game.Inventory().profileWasUnreadable);
+    game.Away(1);
+    game.Reload(R"({"softCurrency":"plenty"})");
+
+    EXPECT_EQ(store.GetString("INVENTORY_UNREADABLE"), R"({"level":4,"softCurr)");
+    EXPECT_EQ(store.GetString("INVENTORY_UNREADABLE_2"), R"({"softCurrency":"plenty"})");
+    EXPECT_EQ(store.GetString("AUCTIONS_UNREADABLE"), "[1");
+    EXPECT_EQ(store.GetString("PlayerStats_UNREADABLE"), R"({"transactions":5})");
+}
+
+TEST_F(InventoryLoad, DamagedEntriesAreSetAsideAndTheRestIsPlayed) {
+    store.SetString(kMarketKey, R"({"currentAdvertisements":[{},{"carData":{"carName":"Haulo"}}]})");
+    game.Reload(R"({"softCurrency":5,
+        "cars":[{"carName":"Gone"},{"carName":"Haulo"},{"carName":"Haulo","style":9},{"carName":"Haulo","engine":-1}],
+        "garagesData":[{"garageType":12},{"garageType":1,"isUnlocked":true,"isRented":true,"unlockDateBinary":"x"}],
+        "currentClient":{"requestedCar":{"carName":"Gone"}},
+        "currentPortContainers":[{"rewards":[{"type":1},{"type":3},{"type":40}]}]})");
+
+    PlayerProfile& profile = game.Profile();
+    EXPECT_EQ(profile.softCurrency, 5);
+    EXPECT_EQ(profile.cars.size(), 1);
+    EXPECT_THAT(store.GetString(std::string(kSetAsideCarsKey) + "_UNREADABLE"), HasSubstr("Gone"));
+    EXPECT_EQ(profile.garagesData.size(), CarData::kStyleCount);
+    EXPECT_FALSE(profile.GetGarageData(Style::Sedan)->isUnlocked);
+    EXPECT_EQ(profile.currentClient->requestedCar->carName, "");
+    EXPECT_EQ(profile.currentPortContainers.at(0).rewards.size(), 1);
+    EXPECT_EQ(game.Inventory().GetCurrentAdvertisements().size(), 1);
+
+    game.Reload("{}");
+    EXPECT_THAT(game.Reports().Values("IS-warning"), Contains("InventoryManager.Load(), playerProfile.cars is null"));
+}
+
+TEST_F(InventoryLoad, AFailedWriteIsReported) {
+    store.SetReadOnly(true);
+    InventoryManager::SaveProfile();
+    EXPECT_THAT(game.Reports().Values("IS-warning"), Contains("INVENTORY could not be saved"));
+}
+
+}  // namespace
+}  // namespace torvane
