@@ -18,7 +18,8 @@ struct GameOnDisk {
 void LogTrades(std::int64_t count) {
     for (int id = 0; id < count; ++id) {
         const ClientData client{.id = id, .budget = 25'000, .requestedCar = Utility::GetRandomCar(false)};
-        PlayerStats::Instance().LogTransaction(TransactionType::SellSuccess, Utility::GetRandomCar(false), &client, 21'500, 1);
+        PlayerStats::Instance().LogTransaction(TransactionType::SellSuccess, Utility::GetRandomCar(false), &client,
+                                               21'500, 1);
     }
 }
 

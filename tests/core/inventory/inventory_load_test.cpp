@@ -31,24 +31,23 @@ TEST_F(InventoryLoad, TheSavedKeysAndTheirOrderNeverChange) {
     game.Away(1);
     const auto profile = nlohmann::ordered_json::parse(store.GetString(kProfileKey));
     EXPECT_EQ(KeysOf(profile),
-"level softCurrency premiumCurrency cars currentClient additionalRequestedFeaturesCombination "
-"currentAdvertisements garagesData campaignData carShowData unlockedClassicCars carsSold "
-"carsPurchased quickSells highestTransaction totalProfit totalCashSpent highestProfit trucksSold "
-"sedansSold suvsSold coupesSold supersSold trucksProfit sedansProfit suvsProfit coupesProfit "
-"supersProfit trucksHighestProfit sedansHighestProfit suvsHighestProfit coupesHighestProfit "
-"supersHighestProfit clientRefusals garageUnlocks garageRentals rewardedAdsSeenTotal "
-"rewardedAdsGemPackSeen rewardedAdGemPackClaimed rewardedAdGemPackAvailable oneTimeOffersBought "
-"challengeStatuses mapIntroduced mapNegotiationsIntroduced auctionsIntroduced moreAuctionsIntroduced "
-"carShowIntroduced carShowStartIntroduced carShowClaimRewardsIntroduced paintingIntroduced "
-"paintingTutorialFinished shopIntroduced mapShowTutorialCount negotiationsFailedConsecutively "
-"currentPortContainers containersAvailable containersRefreshNumber lastSessionInfo purchasedIAPs "
-"lastContainersDeliveryTimeBinary lastClientLeftDateTimeBinary cashForFirstContainerClaimed "
-"marketIntroduced marketGoodBiddingIntroduced marketWeakBiddingIntroduced "
-"marketBuyNowOptionIntroduced marketBiddingTipIntroduced statsTutorialIntroduced barteringIntroduced "
-"quickSellIntroduced quickSellOptionDisplayed customizationData didUserRateApp inviteRewardGranted "
-"auctionsCount lastSaveTimeBinary welcomeOfferDeadlineBinary uniqueClientTutorialIntroduced "
-"uniqueCarSecondsLeft didReceiveRewardForUpdate264 lastOpenedAppVersionCode rewardedAdCompletions"
-    );
+              "level softCurrency premiumCurrency cars currentClient additionalRequestedFeaturesCombination "
+              "currentAdvertisements garagesData campaignData carShowData unlockedClassicCars carsSold "
+              "carsPurchased quickSells highestTransaction totalProfit totalCashSpent highestProfit trucksSold "
+              "sedansSold suvsSold coupesSold supersSold trucksProfit sedansProfit suvsProfit coupesProfit "
+              "supersProfit trucksHighestProfit sedansHighestProfit suvsHighestProfit coupesHighestProfit "
+              "supersHighestProfit clientRefusals garageUnlocks garageRentals rewardedAdsSeenTotal "
+              "rewardedAdsGemPackSeen rewardedAdGemPackClaimed rewardedAdGemPackAvailable oneTimeOffersBought "
+              "challengeStatuses mapIntroduced mapNegotiationsIntroduced auctionsIntroduced moreAuctionsIntroduced "
+              "carShowIntroduced carShowStartIntroduced carShowClaimRewardsIntroduced paintingIntroduced "
+              "paintingTutorialFinished shopIntroduced mapShowTutorialCount negotiationsFailedConsecutively "
+              "currentPortContainers containersAvailable containersRefreshNumber lastSessionInfo purchasedIAPs "
+              "lastContainersDeliveryTimeBinary lastClientLeftDateTimeBinary cashForFirstContainerClaimed "
+              "marketIntroduced marketGoodBiddingIntroduced marketWeakBiddingIntroduced "
+              "marketBuyNowOptionIntroduced marketBiddingTipIntroduced statsTutorialIntroduced barteringIntroduced "
+              "quickSellIntroduced quickSellOptionDisplayed customizationData didUserRateApp inviteRewardGranted "
+              "auctionsCount lastSaveTimeBinary welcomeOfferDeadlineBinary uniqueClientTutorialIntroduced "
+              "uniqueCarSecondsLeft didReceiveRewardForUpdate264 lastOpenedAppVersionCode rewardedAdCompletions");
     EXPECT_EQ(KeysOf(profile["currentClient"]),
               "id budget requestedCar refusals spriteIndex offeredPrices isUnique isUniqueExpired");
     EXPECT_EQ(KeysOf(profile["currentClient"]["requestedCar"]),
@@ -78,7 +77,8 @@ TEST_F(InventoryLoad, AnOldSaveIsBroughtUpToDate) {
     store.SetString(kMarketKey, "{}");
     game.Reload(fmt::format(R"({{"totalCashSpent":-2000000000,"totalProfit":-1147483648,"lastOpenedAppVersionCode":264,
         "cars":[{0},{0},{0}],"currentAdvertisements":[{{"price":7,"carData":{0}}}],
-        "customizationData":{{"dealershipName":"Ann's"}}}})", truck));
+        "customizationData":{{"dealershipName":"Ann's"}}}})",
+                            truck));
 
     PlayerProfile& profile = game.Profile();
     EXPECT_EQ(profile.totalCashSpent, 2'294'967'294);

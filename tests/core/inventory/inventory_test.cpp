@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/analytics/report_records.h"
+#include "core/economy/economy_manager.h"
 #include "core/hooks/career_hooks.h"
 #include "core/hooks/sound_hooks.h"
-#include "core/economy/economy_manager.h"
 #include "core/stats/player_stats.h"
 #include "support/core_game.h"
 
@@ -109,7 +109,8 @@ TEST_F(Inventory, AmountsStopAtTheirLimits) {
     inventory.SpendSoftCurrency(5);
     inventory.SellCar(Own("Haulo"), 1'000, true);
     EXPECT_EQ(profile.premiumCurrency, INT32_MAX);
-    EXPECT_THAT((std::array{profile.softCurrency, profile.totalProfit, profile.totalCashSpent}), testing::Each(INT64_MAX));
+    EXPECT_THAT((std::array{profile.softCurrency, profile.totalProfit, profile.totalCashSpent}),
+                testing::Each(INT64_MAX));
 }
 
 TEST_F(Inventory, TheShopNudgeReturnsOnlyAfterBetterTimes) {

@@ -19,12 +19,13 @@ TEST(PlayerStats, TheLogOutlivesARestartAndASecondInstance) {
     game.Away(60);
 
     const std::string blankCar = ToJson(CarData());
-    EXPECT_THAT(LocalStore::Instance().GetString("PlayerStats"),
-                testing::StartsWith(fmt::format(
-                    R"({{"transactions":[{{"id":0,"transactionType":4,"attempts":0,"transactionValue":500,"carData":{},)"
-                    R"("clientID":-1,"clientBudget":0,"clientRequestedCar":{},"walletBalance":2000,"garageValue":0,)"
-                    R"("timeStampSerialized":"{}"}},)",
-                    ToJson(car), blankCar, then.ToBinaryText())));
+    EXPECT_THAT(
+        LocalStore::Instance().GetString("PlayerStats"),
+        testing::StartsWith(fmt::format(
+            R"({{"transactions":[{{"id":0,"transactionType":4,"attempts":0,"transactionValue":500,"carData":{},)"
+            R"("clientID":-1,"clientBudget":0,"clientRequestedCar":{},"walletBalance":2000,"garageValue":0,)"
+            R"("timeStampSerialized":"{}"}},)",
+            ToJson(car), blankCar, then.ToBinaryText())));
     game.Reload();
     const Transaction& sale = PlayerStats::Instance().data.transactions.at(1);
     EXPECT_EQ(sale.id, 1);

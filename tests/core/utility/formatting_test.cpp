@@ -23,15 +23,21 @@ TEST(Formatting, RoundsHalvesToEvenInSinglePrecision) {
 
 TEST(Formatting, Amounts) {
     ExpectTexts(FormatPrice, {{950, "$950"}, {2'000, "$2.0K"}, {999'999, "$1000.0K"}, {25'000'000, "$25.00M"}});
-    ExpectTexts(FormatToThousands, {{999, "999"}, {-2'500, "-2.5K"}, {2'000, "2K"}, {999'999, "1000K"},
-                                    {1'250'000, "1.25M"}, {1'999'999, "2M"}, {3'000'000'000, "3B"}});
+    ExpectTexts(FormatToThousands, {{999, "999"},
+                                    {-2'500, "-2.5K"},
+                                    {2'000, "2K"},
+                                    {999'999, "1000K"},
+                                    {1'250'000, "1.25M"},
+                                    {1'999'999, "2M"},
+                                    {3'000'000'000, "3B"}});
     ExpectTexts(FormatToThousandsLeaderboardValue, {{0, "0"}, {5, "5K"}, {1'500, "1.50M"}, {3'000'000, "3B"}});
     ExpectTexts(FormatToPriceWithCommas, {{1'234'567, "$1,234,570"}, {0, "$0"}});
     ExpectTexts(FormatToNumberWithCommasAsIs, {{1'234, "1,234"}, {-123'456, "-123,456"}, {0, ""}});
 }
 
 TEST(Formatting, Times) {
-    ExpectTexts(GetTimeString, {{-3, "00:00"}, {3'599, "59:59"}, {3'600, "01:00:00"}, {86'400, "1d"}, {90'000, "1d, 1h"}});
+    ExpectTexts(GetTimeString,
+                {{-3, "00:00"}, {3'599, "59:59"}, {3'600, "01:00:00"}, {86'400, "1d"}, {90'000, "1d, 1h"}});
     ExpectTexts(GetTimeString_MM_SS, {{3'700, "01:40"}});
     ExpectTexts(GetTimeString_HH_MM_SS, {{59, "00:00:59"}});
     ExpectTexts(GetFormattedTimeText, {{3'661, "1 h 1 min 1 sec"}, {120, "2 min "}, {0, ""}});
