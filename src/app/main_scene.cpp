@@ -1,12 +1,22 @@
 #include "app/main_scene.h"
 
-#include "platform/kit/theme.h"
-#include "platform/widgets/canvas.h"
+#include "app/features/features.h"
+#include "app/startup/splash_layout.h"
+#include "ui/windows/ui_manager.h"
 
 namespace torvane {
 
 void BuildMainScene(Node& scene) {
-    scene.Add<CanvasLayer>().Background(theme::kPaper);
+    UIManager& ui = scene.Add<UIManager>();
+    // Switched on last, so that it starts after every manager and finds them ready.
+    ui.SetActive(false);
+    BuildSplashLayout(ui.LoadingCover());
+    AddSharedUi(scene, ui);
+    AddTrading(scene, ui);
+    AddMap(scene, ui);
+    AddCareer(scene, ui);
+    AddServices(scene, ui);
+    ui.SetActive(true);
 }
 
 }  // namespace torvane

@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "driver/game_driver.h"
 #include "platform/storage/local_store.h"
+#include "ui/windows/ui_manager.h"
 
 namespace torvane {
 namespace {
@@ -53,7 +54,7 @@ void GameDriver::StartReadyToPlay(const std::function<void(PlayerProfile&)>& edi
 std::optional<std::string> GameDriver::View() {
     MakeCurrent();
     if (!Scenes().IsLoaded(kMainScene)) return std::nullopt;
-    return "Map";
+    return NameOf(UIManager::Instance().CurrentView());
 }
 
 std::optional<std::string> GameDriver::ProfileDocument() {

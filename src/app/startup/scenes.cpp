@@ -15,12 +15,14 @@
 #include "platform/services/device/build_settings.h"
 #include "platform/services/sheets/test_sheet_view.h"
 #include "services/backend/play_fab_manager.h"
+#include "ui/sound/game_sound.h"
 
 namespace torvane {
 namespace {
 
 // What lasts for the whole run.
 void AddKeptManagers(Node& kept) {
+    kept.Add<GameSound>();
     kept.Add<AnalyticsManager>();
     InventoryManager& inventory = kept.Add<InventoryManager>();
     kept.Add<CloudSaveManager>();

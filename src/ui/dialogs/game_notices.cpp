@@ -1,0 +1,59 @@
+#include "ui/dialogs/game_notices.h"
+
+#include "core/inventory/inventory_manager.h"
+#include "core/saving/cloud_save_manager.h"
+#include "ui/dialogs/dialog_window.h"
+#include "ui/guide/character_dialog_popup.h"
+#include "ui/windows/ui_manager.h"
+#include "ui/windows/view_hooks.h"
+
+namespace torvane {
+namespace {
+
+constexpr int kUpdateRewardGems = 30;
+
+}  // namespace
+
+GameNotices::GameNotices(UIManager& ui) : warningBox(ui.AddWindow<DialogWindow>(UiLayer::Cover)) {
+    ui.started.Subscribe(*this, [this] {
+        TryShowUpdateReward();
+        if (!InventoryManager::Instance().profileWasUnreadable) return;
+        Warn("Your saved game could not be read, so a new one has begun. The damaged save has been kept.",
+             "Damaged save");
+    });
+    InventoryManager::Instance().shopIntroductionDue.Subscribe(*this, [this] { ShowShopIntroduction(); });
+    // Once only: the game saves after every trade.
+    CloudSaveManager::Instance().saveFailed.SubscribeOnce(*this, [this] {
+        Warn("Your progress could not be saved. Free some space on this device, or it may be lost.", "Cannot save");
+    });
+}
+
+void GameNotices::TryShowUpdateReward() {
+    PlayerProfile& profile = InventoryManager::Profile();
+    if (!InventoryManager::Instance().showRewardForUpdate || profile.didReceiveRewardForUpdate264) return;
+    const auto giveGems = [] { Hooks<GemRewardHooks>().ShowGemReward(kUpdateRewardGems); };
+    DialogWindow::Instance().Show(
+        "Oops, we're sorry for the bugged challenges in the last release. To make it up for you, here are 30 extra "
+        "gems as a gift. Thanks for sticking with us!",
+        "Update reward", giveGems, {}, "CONTINUE", "");
+    DialogWindow::Instance().SetPicture("icons/gift");
+    profile.didReceiveRewardForUpdate264 = true;
+}
+
+void GameNotices::ShowShopIntroduction() {
+    const auto goToShop = [] {
+        UIManager::Instance().SetView(UIManager::View::Shop, "Popup");
+        Hooks<ShopViewHooks>().SelectCashSection();
+    };
+    CharacterDialogPopup::Instance().ShowChoice(
+        {.text = "Do you need more cash? You can buy some money for gems in the shop.", .acceptButtonText = "LATER"},
+        "GO TO SHOP", goToShop);
+}
+
+void GameNotices::Warn(std::string text, std::string title) {
+    warningBox.BringToFront();
+    warningBox.Show(std::move(text), std::move(title));
+    warningBox.SetPicture("icons/warning");
+}
+
+}  // namespace torvane

@@ -1,0 +1,25 @@
+// What the game tells the player unasked: the gift after an update, the nudge towards the shop, and trouble with the
+// save. Owned by the main scene.
+#pragma once
+
+#include "platform/runtime/node.h"
+
+namespace torvane {
+
+class DialogWindow;
+class UIManager;
+
+class GameNotices : public Component {
+public:
+    explicit GameNotices(UIManager& ui);
+
+private:
+    void TryShowUpdateReward();
+    void ShowShopIntroduction();
+    void Warn(std::string text, std::string title);
+
+    // A box of its own in front of everything, so that a warning neither replaces a question nor hides behind a lesson.
+    DialogWindow& warningBox;
+};
+
+}  // namespace torvane

@@ -1,0 +1,62 @@
+#include "ui/guide/character_dialog_layout.h"
+
+#include "ui/guide/hand_pointer.h"
+
+namespace torvane {
+namespace {
+
+constexpr float kBubbleWidth = 633;
+constexpr float kPortraitSize = 310;
+constexpr float kButtonHeight = 80;
+
+Widget& BuildKey(Widget& root) {
+    Widget& key = root.Add<Widget>().Size(240, 240).CenterAt({0.5f, 0.62f}).Inactive();
+    kit::Rays(key, 460);
+    kit::Icon(key, "icons/key", 230);
+    return key;
+}
+
+}  // namespace
+
+CharacterDialogLayout BuildCharacterDialogLayout(Widget& root) {
+    CharacterDialogLayout layout{};
+    layout.dimmer = &root.Add<Dimmer>(theme::kDim);
+    layout.holeGuard = &layout.dimmer->Add<Widget>().Fill().BlocksTouch();
+    layout.closeButton = &root.Add<Button>().Named("guide-close").Fill().Silent().Motionless();
+    layout.highlightWrap = &root.Add<Widget>().Fill();
+    layout.key = &BuildKey(root);
+
+    layout.popup = &root.Add<Widget>().Size(1000, 400);
+    layout.portrait = &layout.popup->Add<CharacterPortrait>(kPortraitSize);
+    layout.dialog = &layout.popup->Add<Widget>();
+    layout.bubble = &layout.dialog->Add<Widget>().Fill().Background(theme::kWhite, theme::kCardRadius);
+    layout.bubble->Shadow(theme::kInk.WithAlpha(0.25f), 8);
+    layout.tail = &layout.bubble->Add<Polygon>(theme::kWhite, std::vector<Vec2>{{1, 0}, {1, 1}, {0, 0.5f}}).Size(38, 56);
+    layout.text = &kit::Body(*layout.bubble, "").FontSize(40);
+
+    // The buttons sit astride the bubble's lower edge.
+    Widget& buttons = kit::Row(*layout.dialog, 16).Pin(anchor::kBottomRight, anchor::kRight, {-30, 6});
+    layout.secondButton = &kit::Button(buttons, "", theme::kBrand).Small().Silent().Named("guide-second");
+    layout.acceptButton = &kit::Button(buttons, "").Small().Silent().Named("guide-accept");
+    layout.secondButton->Height(kButtonHeight);
+    layout.acceptButton->Height(kButtonHeight);
+
+    layout.skipButton = &kit::Button(root, "SKIP TUTORIAL", theme::kInkLight).Small().Silent().Named("guide-skip");
+    layout.skipButton->At(anchor::kTopRight, {-theme::kMargin, 34}).Inactive();
+    layout.handPointer = &root.Add<HandPointer>();
+    return layout;
+}
+
+void CharacterDialogLayout::Arrange(float heightFraction, float bubbleHeight, bool portraitOnLeft,
+                                    bool hasButton) const {
+    const Vec2 portraitSide = portraitOnLeft ? anchor::kLeft : anchor::kRight;
+    const Vec2 bubbleSide = portraitOnLeft ? anchor::kRight : anchor::kLeft;
+    popup->CenterAt({0.5f, heightFraction});
+    portrait->At(portraitSide);
+    dialog->Size(kBubbleWidth, bubbleHeight).At(bubbleSide);
+    tail->Pin(portraitSide, bubbleSide, {portraitOnLeft ? 3 : -3, 0});
+    tail->SetScale({portraitOnLeft ? 1 : -1, 1});
+    text->Fill({38, 22, 34, hasButton ? 45.0f : 30.0f});
+}
+
+}  // namespace torvane
