@@ -13,6 +13,7 @@
 #include "platform/http/http_client.h"
 #include "platform/services/device/build_settings.h"
 #include "platform/storage/local_store.h"
+#include "ui/windows/ui_manager.h"
 
 namespace torvane {
 namespace {
@@ -79,7 +80,7 @@ void GameDriver::LogIn() {
     WaitUntil([&] { return isIn() || CanTap(kLoginButton); }, "the login options");
     if (!isIn()) Tap(kLoginButton);
     WaitUntil(isIn, "the main scene");
-    Wait(1);
+    WaitUntil([] { return !UIManager::Instance().LoadingCover().IsActive(); }, "the loading cover to fade");
 }
 
 void GameDriver::Quit() {

@@ -4,7 +4,6 @@
 
 namespace torvane {
 
-void AddCareer([[maybe_unused]] Node& scene, [[maybe_unused]] UIManager& ui) {
-}
+void AddCareer([[maybe_unused]] Node& scene, [[maybe_unused]] UIManager& ui) {}
 
 }  // namespace torvane

@@ -4,7 +4,6 @@
 
 namespace torvane {
 
-void AddMap([[maybe_unused]] Node& scene, [[maybe_unused]] UIManager& ui) {
-}
+void AddMap([[maybe_unused]] Node& scene, [[maybe_unused]] UIManager& ui) {}
 
 }  // namespace torvane

@@ -4,7 +4,6 @@
 
 namespace torvane {
 
-void AddServices([[maybe_unused]] Node& scene, [[maybe_unused]] UIManager& ui) {
-}
+void AddServices([[maybe_unused]] Node& scene, [[maybe_unused]] UIManager& ui) {}
 
 }  // namespace torvane

@@ -4,7 +4,6 @@
 
 namespace torvane {
 
-void AddTrading([[maybe_unused]] Node& scene, [[maybe_unused]] UIManager& ui) {
-}
+void AddTrading([[maybe_unused]] Node& scene, [[maybe_unused]] UIManager& ui) {}
 
 }  // namespace torvane

@@ -31,7 +31,8 @@ CharacterDialogLayout BuildCharacterDialogLayout(Widget& root) {
     layout.dialog = &layout.popup->Add<Widget>();
     layout.bubble = &layout.dialog->Add<Widget>().Fill().Background(theme::kWhite, theme::kCardRadius);
     layout.bubble->Shadow(theme::kInk.WithAlpha(0.25f), 8);
-    layout.tail = &layout.bubble->Add<Polygon>(theme::kWhite, std::vector<Vec2>{{1, 0}, {1, 1}, {0, 0.5f}}).Size(38, 56);
+    layout.tail =
+        &layout.bubble->Add<Polygon>(theme::kWhite, std::vector<Vec2>{{1, 0}, {1, 1}, {0, 0.5f}}).Size(38, 56);
     layout.text = &kit::Body(*layout.bubble, "").FontSize(40);
 
     // The buttons sit astride the bubble's lower edge.

@@ -21,7 +21,16 @@ public:
 class CharacterDialogPopup : public Window, public Singleton<CharacterDialogPopup> {
 public:
     using Character = StoryCharacter;
-    enum class PopupPosition { Top, Middle, Bottom, BottomMiddle, BottomEdge, VeryBottomEdge, MiddleLower, MiddleHigher };
+    enum class PopupPosition {
+        Top,
+        Middle,
+        Bottom,
+        BottomMiddle,
+        BottomEdge,
+        VeryBottomEdge,
+        MiddleLower,
+        MiddleHigher
+    };
 
     static constexpr float kDefaultButtonWidth = 150;
 

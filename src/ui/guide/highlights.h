@@ -1,4 +1,5 @@
-// The widgets that the guide's bubble has lifted above its dimmer, so that only they can be touched. The bubble owns it.
+// The widgets that the guide's bubble has lifted above its dimmer, so that only they can be touched. The bubble owns
+// it.
 #pragma once
 
 #include "platform/widgets/widget.h"

@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytics_manager.h"
 #include "core/inventory/inventory_manager.h"
+#include "platform/kit/theme.h"
 #include "platform/runtime/log.h"
 #include "platform/widgets/canvas.h"
 #include "ui/windows/view_hooks.h"
@@ -66,6 +67,8 @@ void UIManager::SetView(View view, const std::string& entryPointName) {
     }
     currentView = view;
     EnableWindowsInput(false);
+    // While both pages are half transparent, the dark behind them would show as a flicker.
+    Layer(UiLayer::Views).SetColor(view == View::Map ? Color::Clear() : theme::kPaper);
     pendingSwitch.CancelAll();
     pendingSwitch.After(delay, [this] { ShowPendingView(); });
 }
@@ -73,11 +76,16 @@ void UIManager::SetView(View view, const std::string& entryPointName) {
 void UIManager::ShowPendingView() {
     const Handle<Window> windowToShow = viewWindows[currentView];
     if (windowToShow && !windowToShow->IsShown()) {
-        windowToShow->Shown.SubscribeOnce(pendingSwitch, [this] { EnableWindowsInput(true); });
+        windowToShow->Shown.SubscribeOnce(pendingSwitch, [this] { FinishSwitch(); });
         windowToShow->Show();
         if (windowToShow && windowToShow->IsShown()) return;
     }
     // No Shown event is coming.
+    FinishSwitch();
+}
+
+void UIManager::FinishSwitch() {
+    Layer(UiLayer::Views).SetColor(Color::Clear());
     EnableWindowsInput(true);
 }
 

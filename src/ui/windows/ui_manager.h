@@ -79,6 +79,7 @@ public:
 private:
     void Start() override;
     void ShowPendingView();
+    void FinishSwitch();
     void EnableWindowsInput(bool enabled);
     void HideIfShown(Role role);
     void FadeOutCover();
