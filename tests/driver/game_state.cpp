@@ -22,6 +22,7 @@ void MarkIntroductionsSeen(PlayerProfile& profile) {
                           &P::paintingIntroduced,
                           &P::paintingTutorialFinished,
                           &P::shopIntroduced,
+                          &P::didReceiveRewardForUpdate264,
                           &P::marketIntroduced,
                           &P::marketGoodBiddingIntroduced,
                           &P::marketWeakBiddingIntroduced,
