@@ -11,7 +11,7 @@ constexpr float kButtonHeight = 80;
 
 Widget& BuildKey(Widget& root) {
     Widget& key = root.Add<Widget>().Size(240, 240).CenterAt({0.5f, 0.62f}).Inactive();
-    kit::Rays(key, 460);
+    kit::Rays(key, 460, theme::kWhite);
     kit::Icon(key, "icons/key", 230);
     return key;
 }
