@@ -89,7 +89,8 @@ TEST_F(Dialogs, OnlyAPlainBoxClosesByATapBesideIt) {
 TEST_F(Dialogs, AConfirmationActsOnceAndNotAtAllWhenCancelled) {
     int confirmed = 0;
     for (const char* button : {"confirm-cancel", "confirm-ok"}) {
-        ConfirmPopup::Instance().Show("Spend 5 gems?", [&] { ++confirmed; }, 5);
+        ConfirmPopup::Instance().Show(
+            "Spend 5 gems?", [&] { ++confirmed; }, 5);
         TapTwice(button);
         EXPECT_FALSE(ConfirmPopup::Instance().IsActive());
     }

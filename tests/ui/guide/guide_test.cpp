@@ -85,7 +85,8 @@ TEST_F(Guide, AStepListRunsInOrderAndStopsAndRestoresTime) {
     auto& tutorial = page->Add<TutorialComponent>(FromJson<std::vector<Step>>(R"([
         {"text": "One", "buttonText": "OK", "character": "Captain", "stopTime": true, "moveToNextStep": true},
         {"text": "Two", "highlight": ["first"], "pointerTarget": "first"},
-        {"text": "Three", "buttonText": "OK", "stopTime": true, "moveToNextStep": true}])").value());
+        {"text": "Three", "buttonText": "OK", "stopTime": true, "moveToNextStep": true}])")
+                                                      .value());
     tutorial.steps[1].closePopupCallback = Note("closed");
     tutorial.RunTutorialStep({}, 1);
     EXPECT_FALSE(bubble->IsActive());

@@ -58,7 +58,8 @@ TEST_F(Windows, ShowingDuringTheHideFadeCancelsItEvenWhileTimeStandsStill) {
 TEST_F(Windows, PopupsTakeTurnsAndADestroyedOnePassesItsTurnOn) {
     const Window::Options instant{.transitionType = Window::TransitionType::None};
     std::vector<PopupWindow*> popups;
-    for (const char* name : {"a", "b", "c", "d"}) popups.push_back(&journal.Watch(layer.Add<PopupWindow>(instant), name));
+    for (const char* name : {"a", "b", "c", "d"})
+        popups.push_back(&journal.Watch(layer.Add<PopupWindow>(instant), name));
     for (const int index : {0, 1, 0, 2, 1, 3}) popups[index]->Show();
     popups[1]->Hide();
     EXPECT_EQ(journal.Take(), "a:WillShow a:Shown ");
