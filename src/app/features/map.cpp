@@ -1,9 +1,30 @@
 #include "app/features/features.h"
+#include "map/customization/customization_window.h"
+#include "map/town/map_manager.h"
+#include "map/town/town_interface.h"
+#include "map/town/town_view.h"
+#include "map/window/map_window.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/view_hooks.h"
 
 namespace torvane {
+namespace {
 
-void AddMap([[maybe_unused]] Node& scene, [[maybe_unused]] UIManager& ui) {}
+void AddTown(Node& scene, UIManager& ui) {
+    scene.Add<CustomizationManager>();
+    auto& map = scene.Add<MapManager>();
+    auto& town = scene.Add<TownInterface>(map);
+    ConnectHooks<MapInterfaceHooks>(town);
+    ConnectHooks<MapViewHooks>(town);
+    ConnectHooks<MapInputHooks>(ui.Layer(UiLayer::MapWorld).Add<TownView>(map));
+    ConnectHooks<MapWindowHooks>(ui.AddView<MapWindow>(UIManager::View::Map));
+    ui.SetRole(UIManager::Role::Customization, ui.AddWindow<CustomizationWindow>(UiLayer::Popups));
+}
+
+}  // namespace
+
+void AddMap(Node& scene, UIManager& ui) {
+    AddTown(scene, ui);
+}
 
 }  // namespace torvane

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kWaveReach = 0.04f * 25;  // a twenty-fifth of the wave pattern, which is 25 m across
 constexpr float kRotorSpeed = 55;         // degrees a second
+constexpr Vec2 kNameBoardSize{7.7f, 2.2f};
 
 MeshRef PictureMesh(Vec3 centre, Vec2 size) {
     return MeshBuilder().Unlit().Panel(centre, size).Build();
@@ -69,8 +70,13 @@ void TownScenery::Awake() {
     dealershipLogo = &Add<MeshNode>(
         PictureMesh(Vec3(0), Vec2(landmarks::kDealershipLogoSize)),
         Vec3(plan.dealership.x, kKerbHeight, plan.dealership.y) + landmarks::kDealershipLogo, Vec3(0, -45, 0));
-    dealershipLogo->MaterialAt().picture = Art("logos/1");
     playerBillboard = &AddBillboard(town, plan.playerBillboard);
+    // A name board along the top of it, which begins with the logo.
+    const Vec3 board = props::kBillboardCentre + Vec3(0, (props::kBillboardSize.y + kNameBoardSize.y) / 2, 0);
+    playerBillboard->Add<MeshNode>(
+        MeshBuilder().Paint(0x1F2A44).Block(board - Vec3(0, kNameBoardSize.y / 2, 0.25f), {10.6f, 2.5f, 0.4f}).Build());
+    billboardLogo = &playerBillboard->Add<MeshNode>(PictureMesh(board + Vec3(-3.9f, 0.1f, 0), Vec2(kNameBoardSize.y)));
+    billboardName = &playerBillboard->Add<MeshNode>(PictureMesh(board + Vec3(1.2f, 0.1f, 0), kNameBoardSize));
     for (const TownBillboard& billboard : plan.advertisingBillboards) {
         advertisingBillboards.push_back(AddBillboard(town, billboard).Parent());
     }

@@ -29,6 +29,8 @@ public:
     // The pictures show their material's `picture`.
     MeshNode* dealershipLogo = nullptr;
     MeshNode* playerBillboard = nullptr;
+    MeshNode* billboardLogo = nullptr;
+    MeshNode* billboardName = nullptr;
     std::vector<Node*> advertisingBillboards;
 
 private:

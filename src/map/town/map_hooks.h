@@ -18,7 +18,6 @@ public:
     virtual bool IsBubbleShownWithoutHole() const { return false; }
     // The assistant in the middle, over a dimmer of 200, with an "OK" button 150 wide.
     virtual void ShowAssistantHint(const std::string& /*text*/, const Action& /*onClose*/) {}
-    virtual void TryShowShopIntroduction() {}
 };
 
 // The map window with its haggling popup.
@@ -32,6 +31,14 @@ public:
     // The camera has set off back to the map.
     virtual void HideNegotiations() {}
     virtual int ClientFaceCount() const { return 1; }
+};
+
+// The first-session tutorial.
+class MapTutorialHooks {
+public:
+    virtual ~MapTutorialHooks() = default;
+
+    virtual void HideTutorialDialog() {}
 };
 
 class MapHarbourHooks {

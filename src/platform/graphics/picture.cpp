@@ -3,8 +3,10 @@
 #include <charconv>
 #include <map>
 
+#include "platform/graphics/font.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/raster_cache.h"
+#include "platform/graphics/utf8.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/registry.h"
@@ -89,6 +91,16 @@ private:
     Bitmap bitmap;
 };
 
+void DrawOver(Bitmap& target, const Bitmap& source, glm::ivec2 corner) {
+    for (int y = std::max(0, -corner.y); y < std::min(source.height, target.height - corner.y); ++y) {
+        for (int x = std::max(0, -corner.x); x < std::min(source.width, target.width - corner.x); ++x) {
+            Pixel& below = target.At(corner.x + x, corner.y + y);
+            const Pixel above = source.At(x, y);
+            below = above + Pixel(glm::ivec4(below) * (255 - above.a) / 255);
+        }
+    }
+}
+
 struct ArtLibrary {
     std::map<std::string, Sprite, std::less<>> drawings;
 };
@@ -113,6 +125,25 @@ Sprite Art(std::string_view name) {
 Sprite DecodePicture(std::string_view bytes) {
     const Bitmap bitmap = DecodeBitmap(bytes);
     return bitmap.IsEmpty() ? nullptr : std::make_shared<Photo>(bitmap);
+}
+
+Sprite TextPlate(std::string_view text, Vec2 size, Color ground) {
+    Font& font = Font::Of(FontWeight::Black);
+    std::u32string codes;
+    float ems = 0;
+    while (!text.empty()) codes += TakeCharacter(text);
+    for (const char32_t code : codes) ems += font.Advance(code);
+    const float letterSize = std::min(size.y * 0.8f, size.x * 0.92f / std::max(ems, 1.0f));
+
+    Bitmap plate(static_cast<int>(size.x), static_cast<int>(size.y));
+    std::ranges::fill(plate.pixels, ToPixel(ground));
+    Vec2 pen = (size + Vec2(-ems, Font::kCapHeight) * letterSize) / 2.0f;
+    for (const char32_t code : codes) {
+        const GlyphBitmap glyph = font.Rasterize(code, letterSize, 0);
+        DrawOver(plate, glyph.bitmap, glm::ivec2(pen) + glyph.offset);
+        pen.x += font.Advance(code) * letterSize;
+    }
+    return std::make_shared<Photo>(plate);
 }
 
 }  // namespace torvane

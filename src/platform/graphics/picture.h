@@ -26,5 +26,7 @@ using Sprite = std::shared_ptr<Picture>;
 Sprite Art(std::string_view name);
 // A PNG or JPEG from outside. Null when it is damaged or unreasonably large.
 Sprite DecodePicture(std::string_view bytes);
+// One line of white lettering, as it stands, in the middle of an opaque plate. For signs in a 3D world.
+Sprite TextPlate(std::string_view text, Vec2 size, Color ground);
 
 }  // namespace torvane

@@ -63,6 +63,7 @@ public:
     // False while the map's camera travels or the harbour shows its rewards.
     static bool CanLeaveView();
     void HidePopups();
+    void HideIfShown(Role role);
     void HideCurrentWindow();
 
     // The game-wide input lock.
@@ -81,7 +82,6 @@ private:
     void ShowPendingView();
     void FinishSwitch();
     void EnableWindowsInput(bool enabled);
-    void HideIfShown(Role role);
     void FadeOutCover();
 
     std::array<Widget*, static_cast<size_t>(UiLayer::Cover) + 1> layers;

@@ -1,0 +1,105 @@
+#include "map/town/town_view.h"
+
+#include "core/inventory/inventory_manager.h"
+#include "map/buildings/interactive_building.h"
+#include "map/customization/customization_manager.h"
+#include "map/scenery/town_scenery.h"
+#include "map/town/map_manager.h"
+#include "platform/kit/kit.h"
+#include "platform/runtime/clock.h"
+#include "platform/scene3d/camera.h"
+#include "platform/scene3d/world3d.h"
+#include "platform/scene3d/world_anchor.h"
+#include "platform/widgets/canvas.h"
+
+namespace torvane {
+namespace {
+
+constexpr float kLabelFadeSeconds = 0.15f;
+constexpr float kWidestLabel = 700;
+constexpr Vec2 kNameBoardPixels{420, 120};
+
+}  // namespace
+
+TownView::TownView(MapManager& map) : SceneView(map.camera), map(map), labels(&Add<Widget>().Fill()) {
+    Fill().Named("town").Inactive();
+    map.shownChanged.Subscribe(*this, [this](bool shown) { SetActive(shown); });
+    for (InteractiveBuilding* building : map.world->Children<InteractiveBuilding>()) AddBuildingLabel(*building);
+
+    // Heard from the canvas, so that a drag may also begin on a label.
+    GetCanvas().pointerPressed.Subscribe(*this, [this](const Pointer& pointer) {
+        if (!IsOnTown(pointer.position)) return;
+        lastTouch = pointer.position;
+        input.pressed = true;
+    });
+    GetCanvas().pointerReleased.Subscribe(
+        *this, [this](const Pointer& pointer) { input.released = IsOnTown(pointer.position); });
+    pinched.Subscribe(*this, [this](float factor) { input.pinch *= factor; });
+}
+
+void TownView::Start() {
+    ShowNameAndLogo();
+    InventoryManager::Instance().CustomizationChanged.Subscribe(*this, [this] { ShowNameAndLogo(); });
+}
+
+void TownView::OnDisable() {
+    input = {};
+    lastTouch.reset();
+}
+
+bool TownView::IsOnTown(Vec2 canvasPoint) const {
+    const Widget* touched = GetCanvas().WidgetAt(canvasPoint);
+    return touched && (touched == this || touched->IsInside(*this));
+}
+
+MapInput TownView::ReadInput() const {
+    MapInput now = input;
+    const Vec2 finger = GetCanvas().GetPointer().position;
+    if (lastTouch) now.touches.push_back({finger, finger - *lastTouch});
+    return now;
+}
+
+void TownView::LateUpdate() {
+    input = {};
+    if (!GetCanvas().IsPointerDown() || !GetCanvas().IsInputEnabled()) lastTouch.reset();
+    if (lastTouch) lastTouch = GetCanvas().GetPointer().position;
+
+    const float step = Time().RealDelta() / kLabelFadeSeconds;
+    labels->SetAlpha(Clamp01(labels->Alpha() + (map.camera->orthographic ? step : -step)));
+    labels->SetActive(labels->Alpha() > 0);
+}
+
+Label& TownView::AddLabel(Vec3 worldPoint, std::string text, Action onTap) {
+    Button& pill = labels->Add<WorldAnchor>(*map.camera, worldPoint).Width(kWidestLabel).Add<Button>().Silent();
+    pill.At(anchor::kBottom, {0, -16}).Height(66).Row(12).Padding({26, 0}).Background(theme::kWhite, kRound);
+    pill.Shadow(theme::kInk.WithAlpha(0.22f), 5).IgnoresTouch(!onTap).Named("label");
+    if (onTap) pill.OnClick(*this, std::move(onTap));
+    pill.Add<Polygon>(theme::kWhite, std::vector<Vec2>{{0, 0}, {1, 0}, {0.5f, 1}})
+        .Size(32, 20)
+        .Floating()
+        .Pin(anchor::kBottom, anchor::kTop, {0, -2});
+    return kit::Heading(pill, std::move(text)).FontSize(34);
+}
+
+void TownView::AddBuildingLabel(InteractiveBuilding& building) {
+    using enum InteractiveBuilding::Opens;
+    if (building.opens == Customization) return;
+    Label& label = AddLabel(building.labelAt, building.title, [&building] { building.tapped.Raise(); });
+    if (building.opens != Bartering) return;
+    dealershipName = &label.Literal().FontSize(40);
+    Widget& pill = label.ParentWidget()->Height(82).Padding({10, 0, 30, 0});
+    dealershipLogo = &pill.Add<Image>().Size(66, 66);
+    dealershipLogo->SetSiblingIndex(0);
+}
+
+void TownView::ShowNameAndLogo() {
+    const Sprite logo = CustomizationManager::Instance().GetPlayerLogoSprite();
+    const std::string name = CustomizationManager::Instance().GetDealershipName();
+    dealershipName->SetText(name);
+    dealershipLogo->SetSprite(logo);
+    map.scenery->dealershipLogo->MaterialAt().picture = logo;
+    map.scenery->billboardLogo->MaterialAt().picture = logo;
+    map.scenery->billboardName->MaterialAt().picture = TextPlate(name, kNameBoardPixels, theme::kInk);
+}
+
+}  // namespace torvane

@@ -1,0 +1,43 @@
+// The town on the screen, under every window: its picture, the labels over its buildings, and the finger on it. It is
+// active only while the map is shown, so that a covered town costs no drawing. One for the main scene.
+#pragma once
+
+#include "map/camera/map_input.h"
+#include "platform/runtime/registry.h"
+#include "platform/scene3d/scene_view.h"
+
+namespace torvane {
+
+class Image;
+class InteractiveBuilding;
+class Label;
+class MapManager;
+
+class TownView : public SceneView, public Singleton<TownView>, public MapInputHooks {
+public:
+    explicit TownView(MapManager& map);
+
+    // A pill that points down at a place in the town; its text's ParentWidget() is the pill. With an action it takes
+    // taps. All labels fade while the camera is away from the map's own view.
+    Label& AddLabel(Vec3 worldPoint, std::string text, Action onTap = {});
+
+    MapInput ReadInput() const override;
+
+private:
+    void Start() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void AddBuildingLabel(InteractiveBuilding& building);
+    void ShowNameAndLogo();
+    bool IsOnTown(Vec2 canvasPoint) const;
+
+    MapManager& map;
+    Widget* labels;
+    Label* dealershipName = nullptr;
+    Image* dealershipLogo = nullptr;
+    MapInput input;
+    // Where the finger was in the last frame, while a press that began on the town lasts.
+    std::optional<Vec2> lastTouch;
+};
+
+}  // namespace torvane
