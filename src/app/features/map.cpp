@@ -16,7 +16,7 @@ void AddTown(Node& scene, UIManager& ui) {
     auto& town = scene.Add<TownInterface>(map);
     ConnectHooks<MapInterfaceHooks>(town);
     ConnectHooks<MapViewHooks>(town);
-    ConnectHooks<MapInputHooks>(ui.Layer(UiLayer::MapWorld).Add<TownView>(map));
+    ConnectHooks<MapInputHooks>(TownView::AddTo(ui.Layer(UiLayer::MapWorld), map));
     ConnectHooks<MapWindowHooks>(ui.AddView<MapWindow>(UIManager::View::Map));
     ui.SetRole(UIManager::Role::Customization, ui.AddWindow<CustomizationWindow>(UiLayer::Popups));
 }

@@ -113,6 +113,7 @@ NegotiationsLayout BuildNegotiationsLayout(Widget& root) {
     layout.buyCarLabel = &kit::Pill(labels, "BUY THIS CAR").FontSize(32).Height(66).Padding({30, 0});
     layout.noSlotsAlert = &kit::Pill(labels, "NO FREE SLOTS", kStop, kWhite).FontSize(32).Height(66).Padding({30, 0});
     layout.close = &kit::CloseButton(card).Floating().CenterAt(anchor::kTopRight, {-60, -4});
+    layout.close->Background(kStop, kRound).Border(kWhite, 6);
     return layout;
 }
 

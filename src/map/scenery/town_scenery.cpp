@@ -72,7 +72,7 @@ void TownScenery::Awake() {
         Vec3(plan.dealership.x, kKerbHeight, plan.dealership.y) + landmarks::kDealershipLogo, Vec3(0, -45, 0));
     playerBillboard = &AddBillboard(town, plan.playerBillboard);
     // A name board along the top of it, which begins with the logo.
-    const Vec3 board = props::kBillboardCentre + Vec3(0, (props::kBillboardSize.y + kNameBoardSize.y) / 2, 0);
+    const Vec3 board = props::kBillboardCentre + Vec3(0, (props::kBillboardSize.y + kNameBoardSize.y) / 2 + 0.32f, 0);
     playerBillboard->Add<MeshNode>(
         MeshBuilder().Paint(0x1F2A44).Block(board - Vec3(0, kNameBoardSize.y / 2, 0.25f), {10.6f, 2.5f, 0.4f}).Build());
     billboardLogo = &playerBillboard->Add<MeshNode>(PictureMesh(board + Vec3(-3.9f, 0.1f, 0), Vec2(kNameBoardSize.y)));

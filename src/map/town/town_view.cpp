@@ -21,8 +21,15 @@ constexpr Vec2 kNameBoardPixels{420, 120};
 
 }  // namespace
 
+TownView& TownView::AddTo(Widget& layer, MapManager& map) {
+    return layer.Add<Widget>()
+        .Fill({0, theme::kTopBarHeight, 0, theme::kBottomBarHeight})
+        .ClipChildren()
+        .Add<TownView>(map);
+}
+
 TownView::TownView(MapManager& map) : SceneView(map.camera), map(map), labels(&Add<Widget>().Fill()) {
-    Fill().Named("town").Inactive();
+    Fill({0, -theme::kTopBarHeight, 0, -theme::kBottomBarHeight}).Named("town").Inactive();
     map.shownChanged.Subscribe(*this, [this](bool shown) { SetActive(shown); });
     for (InteractiveBuilding* building : map.world->Children<InteractiveBuilding>()) AddBuildingLabel(*building);
 

@@ -15,6 +15,8 @@ class MapManager;
 
 class TownView : public SceneView, public Singleton<TownView>, public MapInputHooks {
 public:
+    // Adds the view, framed for the whole screen but drawn only between the two bars.
+    static TownView& AddTo(Widget& layer, MapManager& map);
     explicit TownView(MapManager& map);
 
     // A pill that points down at a place in the town; its text's ParentWidget() is the pill. With an action it takes

@@ -9,8 +9,9 @@ namespace torvane {
 void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float cornerRadius) {
     const Rect exact = painter.state.transform.Apply(rect);
     const Rect whole = Rect::Between(glm::round(exact.Min()), glm::round(exact.Min()) + glm::round(exact.Size()));
-    const Rect shown = whole.Intersection(Rect::Between(Vec2(0), painter.PixelSize()));
-    if (shown.Intersection(painter.state.clip).IsEmpty() || painter.state.alpha <= 0) return;
+    const Rect clip = Rect::Between(glm::floor(painter.state.clip.Min()), glm::ceil(painter.state.clip.Max()));
+    const Rect shown = whole.Intersection(Rect::Between(Vec2(0), painter.PixelSize())).Intersection(clip);
+    if (shown.IsEmpty() || painter.state.alpha <= 0) return;
 
     if (camera && camera->IsActiveInHierarchy()) {
         const glm::ivec2 size(shown.Size());

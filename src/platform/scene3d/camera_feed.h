@@ -18,7 +18,7 @@ public:
 private:
     std::unique_ptr<Texture> texture;
     TextureRegion picture;
-    // The share of the whole rectangle that the picture covers: what lies outside the window is not rendered.
+    // The share of the whole rectangle that the picture covers: what is clipped away is not rendered.
     Rect share;
 };
 
