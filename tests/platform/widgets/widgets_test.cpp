@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "platform/kit/choices.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/slider.h"
+#include "platform/kit/text_field.h"
+#include "platform/runtime/runtime.h"
+#include "platform/widgets/recycling_list.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+
+struct WidgetsTest : testing::Test {
+    Runtime runtime;
+    Canvas& canvas = GetCanvas();
+    Widget& root = Scenes().Kept().Add<CanvasLayer>();
+    int clicks = 0;
+
+    Button& CountingButton(Widget& parent) {
+        Button& button = parent.Add<Button>().Named("counter").Size(200, 100);
+        button.OnClick(root, [this] { ++clicks; });
+        return button;
+    }
+    void Drag(Vec2 from, Vec2 to) {
+        canvas.PointerDown(canvas.ToPixels(from));
+        for (int step = 1; step <= 10; ++step) {
+            canvas.PointerMove(canvas.ToPixels(Lerp(from, to, static_cast<float>(step) / 10)));
+            runtime.RunFrame(1.0 / 60);
+        }
+        canvas.PointerUp(canvas.ToPixels(to));
+    }
+    void Tap(Vec2 point) { Drag(point, point); }
+    void Tap(const Widget& widget) { Tap(widget.CanvasCenter()); }
+};
+
+TEST_F(WidgetsTest, TheCanvasGrowsWithTheWindowsShape) {
+    for (const auto& [window, size] : {std::pair(Vec2(540, 960), Vec2(1080, 1920)),
+                                       {{540, 1170}, {1080, 2340}},
+                                       {{720, 960}, {1440, 1920}},
+                                       {{1920, 960}, {1440, 1920}}}) {
+        canvas.Resize(window);
+        EXPECT_EQ(root.GetSize(), size);
+        EXPECT_EQ(canvas.ToPixels(size / 2.0f), window / 2.0f);
+    }
+}
+
+TEST_F(WidgetsTest, ARowSharesItsRoomAndACardGrowsWithWrappedText) {
+    Widget& card = kit::Card(root, 0, 20).At(anchor::kTopLeft).Width(640);
+    Widget& row = kit::Row(card, 10);
+    Widget& fixed = row.Add<Widget>().Size(190, 10);
+    Label& text = kit::Body(row, "Short").Grow();
+    const float oneLine = card.GetSize().y;
+    EXPECT_EQ(text.CanvasRect().x, 220);
+    EXPECT_EQ(text.GetSize().x, 400);
+
+    text.SetText("A text that is far too long to fit into one line of this card");
+    EXPECT_GT(card.GetSize().y, oneLine + 40);
+    fixed.SetActive(false);
+    EXPECT_EQ(text.GetSize().x, 600);
+}
+
+TEST_F(WidgetsTest, ATapNeedsInputFromPressToRelease) {
+    Widget& group = root.Add<Widget>();
+    Button& button = CountingButton(group);
+    Drag(button.CanvasCenter(), button.CanvasCenter() + Vec2(400, 0));
+    group.SetInteractable(false);
+    Tap(button);
+    group.SetInteractable(true);
+    canvas.PointerDown(canvas.ToPixels(button.CanvasCenter()));
+    canvas.SetInputEnabled(false);
+    canvas.SetInputEnabled(true);
+    canvas.PointerUp(canvas.ToPixels(button.CanvasCenter()));
+    EXPECT_EQ(clicks, 0);
+
+    button.OnClick(root, [&] { group.Destroy(); });
+    Tap(button);
+    runtime.RunFor(1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, OnlyLiftedWidgetsAndTheHoleAreReachedThroughADimmer) {
+    Button& button = CountingButton(root);
+    Dimmer& dimmer = root.Add<Dimmer>(theme::kDim);
+    Tap(button);
+    EXPECT_TRUE(canvas.Describe().targets.empty());
+
+    button.DrawIn(&root.Add<Widget>());
+    Tap(button);
+    EXPECT_EQ(canvas.Describe().targets.at(0).name, "counter");
+    button.DrawIn(nullptr);
+    Tap(button);
+    dimmer.SetHole(button.CanvasCenter(), 50);
+    Tap(button);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetsTest, ReparentingKeepsThePlaceOnScreen) {
+    Widget& column = kit::Column(root).At(anchor::kTopLeft, {70, 300});
+    Button& button = CountingButton(column);
+    const Rect before = button.CanvasRect();
+    Widget& other = root.Add<Widget>().Size(500, 500).At(anchor::kBottomRight);
+    other.SetScale(2);
+    button.Reparent(other);
+    EXPECT_EQ(button.CanvasRect(), before);
+}
+
+TEST_F(WidgetsTest, AListScrollsFromItsButtonsWithFewCellsAndSettlesWithinItsEnds) {
+    auto& list = root.Add<RecyclingList>(100.0f, 0.0f).Size(200, 500);
+    int made = 0;
+    list.SetSource<Button>([&](Widget& parent) -> Button& { return ++made, CountingButton(parent); },
+                           [](Button& cell, int index) { cell.Named(std::to_string(index)); });
+    list.Reload(1000);
+    Drag(list.CanvasCenter() + Vec2(0, 200), list.CanvasCenter() - Vec2(0, 200));
+    const float released = list.Offset();
+    runtime.RunFor(4);
+    EXPECT_GT(list.Offset(), released + 100);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_LE(made, 7);
+    EXPECT_EQ(canvas.WidgetAt(list.CanvasCenter())->Name(),
+              std::to_string(static_cast<int>(list.Offset() + 250) / 100));
+
+    list.Reload(2);
+    Drag(list.CanvasCenter(), list.CanvasCenter() + Vec2(0, 300));
+    runtime.RunFor(2);
+    EXPECT_EQ(list.Offset(), 0);
+    EXPECT_EQ(list.VisibleCells().size(), 2U);
+}
+
+TEST_F(WidgetsTest, ControlsReportWhatThePlayerChose) {
+    Widget& column = kit::Column(root).Width(800);
+    auto& dropdown = column.Add<Dropdown>(std::vector<std::string>{"All", "Trucks"});
+    Slider& slider = column.Add<Slider>();
+    auto& field = column.Add<TextField>("Name", 3);
+
+    Tap(dropdown);
+    runtime.RunFor(0.5);
+    Tap(*dropdown.FindFirst<Button>("Trucks"));
+    EXPECT_EQ(dropdown.Selected(), 1);
+
+    slider.SetRange(100, 300);
+    Drag(slider.Knob().CanvasCenter(), slider.Track().CanvasCenter());
+    EXPECT_NEAR(slider.Value(), 200, 0.01);
+
+    Tap(field);
+    canvas.TypeText("Żółw");
+    canvas.PressKey(Key::Backspace);
+    EXPECT_THAT(canvas.Describe().texts, ElementsAre("Trucks", "Żó"));
+}
+
+}  // namespace
+}  // namespace torvane
