@@ -104,10 +104,11 @@ void InventoryManager::Load() {
 }
 
 std::string InventoryManager::ProfileDocument() const {
-    if (pendingSoftCurrency == 0 && pendingPremiumCurrency == 0) return ToJson(playerProfile);
+    if (pendingSoftCurrency == 0 && pendingPremiumCurrency == 0 && !uncollectedGoods) return ToJson(playerProfile);
     PlayerProfile paidOut = playerProfile;
     AddSaturating(paidOut.softCurrency, pendingSoftCurrency);
     AddSaturating(paidOut.premiumCurrency, pendingPremiumCurrency);
+    if (uncollectedGoods) uncollectedGoods(paidOut);
     return ToJson(paidOut);
 }
 

@@ -86,6 +86,8 @@ public:
     void TryShowShopIntroduction();
 
     MarketData marketData;
+    // Adds goods that are paid for but not handed over yet to the profile being saved, so that a quit cannot lose them.
+    std::function<void(PlayerProfile&)> uncollectedGoods;
 
     // What the load found, for the managers and windows that are created after it.
     bool needsTutorial = false;
