@@ -1,0 +1,37 @@
+// The model that the game ships with: a score for the car's features, scaled by the price against the car's value and
+// against the client's budget.
+#pragma once
+
+#include "trading/sell_chance/bartering_algorithm.h"
+
+namespace torvane {
+
+class BarteringAlgorithmV2 : public BarteringAlgorithm {
+public:
+    float GetBuyChance(const ClientData& clientData, const CarData& offeredCar, int offeredPrice) const override;
+    // Kinder than the chance shown: it adds the level's perk, and makes up for a run of lost clients.
+    bool GetBarterSuccess(const ClientData& clientData, const CarData& offeredCar, int offeredPrice) const override;
+
+    float baseChance = 0.1f;
+    // For a car of a cheaper style than was asked for: the first applies once for each style between them and once
+    // more, the second once.
+    float styleDecreaseFactor = 0.2f;
+    float styleLowerSegmentFactor = 0.4f;
+    float minimumEndChanceStyleMatching = 0.5f;
+    float minimumEndChanceStyleNotMatching = 0.1f;
+    // The remote configuration replaces these five.
+    float typeWeight = 0.35f;
+    float yearWeight = 0.2f;
+    float mileageWeight = 0.1f;
+    float engineWeight = 0.1f;
+    float drivetrainWeight = 0.1f;
+
+    JSON_FIELDS(baseChance, styleDecreaseFactor, styleLowerSegmentFactor, minimumEndChanceStyleMatching,
+                minimumEndChanceStyleNotMatching, typeWeight, yearWeight, mileageWeight, engineWeight, drivetrainWeight)
+    void Validate(const JsonArchive& json) const;
+
+private:
+    float FeatureScore(const CarData& requested, const CarData& offered) const;
+};
+
+}  // namespace torvane
