@@ -2,6 +2,7 @@
 
 #include "app/startup/scenes.h"
 #include "platform/audio/mixer.h"
+#include "platform/haptics/haptics.h"
 #include "platform/host/deep_links.h"
 #include "platform/host/desktop.h"
 #include "platform/widgets/canvas.h"
@@ -12,6 +13,7 @@ Game::Game(const GameOptions& options) : runtime(options.runtime) {
     InstallOutsideServices(options.services);
     if (!options.services.isScripted) {
         Provide<Mixer>(std::make_shared<Mixer>(AudioOutput::Speakers));
+        Provide<Haptics>(std::make_shared<RumbleHaptics>());
         Provide<Desktop>(std::make_shared<SystemDesktop>());
     }
     DeepLinks::Instance().launchUrl = options.services.launchLink;

@@ -15,10 +15,12 @@
 #include "core/inventory/profile_setup.h"
 #include "core/profile/saved_documents.h"
 #include "core/saving/cloud_save_manager.h"
+#include "core/settings/save_data.h"
 #include "core/stats/player_stats.h"
 #include "core/utility/formatting.h"
 #include "core/utility/names.h"
 #include "core/utility/saturating.h"
+#include "platform/haptics/haptics.h"
 #include "platform/runtime/log.h"
 #include "platform/services/device/build_settings.h"
 #include "platform/storage/local_store.h"
@@ -66,6 +68,7 @@ void InventoryManager::SaveProfile() {
 
 void InventoryManager::Initialize() {
     Load();
+    Haptics::Instance().enabled = SaveData::Vibrations();
     CheckIfAnyCarIsPainting();
 }
 

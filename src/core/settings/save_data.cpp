@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/haptics/haptics.h"
 #include "platform/runtime/registry.h"
 #include "platform/storage/local_store.h"
 
@@ -38,7 +39,7 @@ constexpr Volume kMusicVolume{"MUSIC_VOLUME", kMusic};
 constexpr const char* kLastVersionKey = "lastSavedGameVersion";
 
 struct SettingEvents {
-    Event<bool> musicEnabled, vibrations;
+    Event<bool> musicEnabled;
     Event<float> soundVolume, musicVolume;
 };
 
@@ -86,7 +87,7 @@ bool SaveData::Vibrations() {
 
 void SaveData::SetVibrations(bool enabled) {
     kVibrations.Set(enabled);
-    VibrationsChanged().Raise(enabled);
+    Haptics::Instance().enabled = enabled;
 }
 
 bool SaveData::NotificationsEnabled() {
@@ -131,10 +132,6 @@ Event<float>& SaveData::SoundVolumeChanged() {
 
 Event<float>& SaveData::MusicVolumeChanged() {
     return PerGame<SettingEvents>().musicVolume;
-}
-
-Event<bool>& SaveData::VibrationsChanged() {
-    return PerGame<SettingEvents>().vibrations;
 }
 
 }  // namespace torvane

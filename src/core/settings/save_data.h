@@ -33,11 +33,10 @@ public:
     static std::string LastSavedGameVersion();
     static void SetLastSavedGameVersion(std::string_view version);
 
-    // The sound service and the haptics follow these.
+    // The sound service follows these.
     static Event<bool>& MusicEnabledChanged();
     static Event<float>& SoundVolumeChanged();
     static Event<float>& MusicVolumeChanged();
-    static Event<bool>& VibrationsChanged();
 };
 
 }  // namespace torvane

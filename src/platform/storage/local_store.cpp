@@ -70,8 +70,9 @@ void LocalStore::Open(const std::string& name) {
     if (database->execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
         throw SQLite::Exception("the integrity check failed", SQLITE_CORRUPT);
     }
+    // The cache, in KiB, holds the largest value whole: one that spills over has its pages written twice.
     database->exec(
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-32768;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 
     values.clear();

@@ -2,6 +2,7 @@
 
 #include "core/settings/net_time_manager.h"
 #include "core/settings/save_data.h"
+#include "platform/haptics/haptics.h"
 #include "platform/storage/local_store.h"
 #include "support/core_game.h"
 #include "support/loopback_server.h"
@@ -16,6 +17,19 @@ TEST(SaveData, VolumesStartFromTheOlderSwitches) {
     EXPECT_EQ(SaveData::SoundVolume(), 0);
     EXPECT_EQ(LocalStore::Instance().GetFloat("SOUND_VOLUME", 1), 0);
     EXPECT_EQ(SaveData::MusicVolume(), 1);
+}
+
+TEST(SaveData, TheStoredSwitchDecidesWhetherTheDeviceVibrates) {
+    CoreGame game;
+    int vibrations = 0;
+    Haptics::Instance().played.Subscribe(Scenes().Kept(), [&](HapticPattern) { ++vibrations; });
+    LocalStore::Instance().SetInt("VIBRATIONS_ENABLED", 0);
+    game.Reload();
+    Haptics::Play(HapticPattern::Warning);
+    EXPECT_EQ(vibrations, 0);
+    SaveData::SetVibrations(true);
+    Haptics::Play(HapticPattern::Warning);
+    EXPECT_EQ(vibrations, 1);
 }
 
 TEST(NetTime, TheDayComesFromTheServerAndNotFromTheDevice) {
