@@ -16,7 +16,7 @@ Game::Game(const GameOptions& options) : runtime(options.runtime) {
         Provide<Haptics>(std::make_shared<RumbleHaptics>());
         Provide<Desktop>(std::make_shared<SystemDesktop>());
     }
-    DeepLinks::Instance().launchUrl = options.services.launchLink;
+    if (!options.services.launchLink.empty()) DeepLinks::Instance().Deliver(options.services.launchLink);
     GetCanvas().Resize(options.windowSize);
     StartScenes();
 }

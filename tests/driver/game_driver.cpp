@@ -144,7 +144,7 @@ void GameDriver::Away(double seconds) {
 
 void GameDriver::OpenLink(const std::string& url) {
     MakeCurrent();
-    DeepLinks::Instance().activated.Raise(url);
+    DeepLinks::Instance().Deliver(url);
     RunFrame();
 }
 

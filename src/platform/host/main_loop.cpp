@@ -9,6 +9,7 @@
 #include "platform/host/desktop.h"
 #include "platform/host/display.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/notifications/local_notifications.h"
 #include "platform/widgets/canvas.h"
 
 namespace torvane {
@@ -40,7 +41,10 @@ public:
 
             const auto now = WallClock::now();
             const Seconds elapsed = now - std::exchange(lastFrame, now);
-            if (runtime.IsPaused()) continue;
+            if (runtime.IsPaused()) {
+                Service<LocalNotifications>().ShowDue();
+                continue;
+            }
             RunFrame(std::min(elapsed, kLongestFrame));
             std::this_thread::sleep_until(now + kShortestFrame);
         }

@@ -8,6 +8,7 @@
 #include "platform/services/backend/local_backend.h"
 #include "platform/services/device/build_settings.h"
 #include "platform/services/device/device.h"
+#include "platform/services/notifications/local_notifications.h"
 #include "platform/services/reporting/local_reporting.h"
 #include "platform/services/test_identity.h"
 #include "platform/services/update/local_app_update.h"
@@ -65,6 +66,7 @@ void InstallOutsideServices(const OutsideServicesOptions& options) {
     Install<LocalAttribution, AttributionService>(options.launchLink);
     Install<LocalAnalytics, AnalyticsService>();
     Install<LocalBackend, GameBackend, PushMessaging>(BackendFile(options));
+    Install<LocalNotifications>(!options.isScripted);
     Install<LocalSocialNetwork, SocialNetwork>();
     Install<LocalPlatformSignIn, PlatformSignIn>();
     Install<LocalAppUpdate, AppUpdateService>(tracker);
