@@ -26,4 +26,12 @@ int Utility::GetSlotPrice(const GarageData& garageData) {
                          (basePrice * static_cast<float>(garageData.slots)));
 }
 
+int Utility::GetHighestUnlockedGarageIndex() {
+    const std::vector<GarageData>& garages = InventoryManager::Profile().garagesData;
+    for (int index = static_cast<int>(garages.size()) - 1; index > 0; --index) {
+        if (garages[index].isUnlocked) return index;
+    }
+    return 0;
+}
+
 }  // namespace torvane

@@ -18,6 +18,8 @@ public:
 namespace Utility {
 // The price of the garage's next slot, after the player's discount.
 int GetSlotPrice(const GarageData& garageData);
+// The position of the last garage that is unlocked; 0 when none is.
+int GetHighestUnlockedGarageIndex();
 }  // namespace Utility
 
 }  // namespace torvane
