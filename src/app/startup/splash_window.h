@@ -3,15 +3,15 @@
 #pragma once
 
 #include "app/startup/splash_layout.h"
-#include "platform/widgets/widget.h"
+#include "ui/windows/window.h"
 
 namespace torvane {
 
 class LoginFlow;
 
-class SplashWindow : public Widget {
+class SplashWindow : public Window {
 public:
-    explicit SplashWindow(LoginFlow& flow) : flow(flow) {}
+    explicit SplashWindow(LoginFlow& flow) : Window({.isVisibleOnActivation = true}), flow(flow) {}
 
     void ShowLoader();
     void ShowLoginOptions();

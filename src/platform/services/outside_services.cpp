@@ -6,10 +6,12 @@
 #include "platform/services/accounts/credential_store.h"
 #include "platform/services/accounts/local_accounts.h"
 #include "platform/services/backend/local_backend.h"
+#include "platform/services/consent/local_consent.h"
 #include "platform/services/device/build_settings.h"
 #include "platform/services/device/device.h"
 #include "platform/services/notifications/local_notifications.h"
 #include "platform/services/reporting/local_reporting.h"
+#include "platform/services/review/local_review.h"
 #include "platform/services/test_identity.h"
 #include "platform/services/update/local_app_update.h"
 #include "platform/storage/data_folder.h"
@@ -68,6 +70,8 @@ void InstallOutsideServices(const OutsideServicesOptions& options) {
     Install<LocalBackend, GameBackend, PushMessaging>(BackendFile(options));
     Install<LocalNotifications>(!options.isScripted);
     Install<LocalSocialNetwork, SocialNetwork>();
+    Install<LocalConsent, ConsentService>(BuildSettings::Instance().consentRulesApply);
+    Install<LocalReview, ReviewService>();
     Install<LocalPlatformSignIn, PlatformSignIn>();
     Install<LocalAppUpdate, AppUpdateService>(tracker);
 }

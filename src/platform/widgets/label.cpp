@@ -87,9 +87,13 @@ void Label::Draw(Painter& painter) {
     painter.DrawText(fitted, corner, color);
 }
 
+std::optional<std::string> Label::LinkAt(Vec2 canvasPoint) {
+    const Vec2 local = ToLocal(canvasPoint);
+    return Fitted().LinkAt(local - TextCorner());
+}
+
 void Label::OnTap(const Pointer& pointer) {
-    const Vec2 point = ToLocal(pointer.position) - TextCorner();
-    if (const auto link = fitted.LinkAt(point); link && linkHandler) linkHandler(*link);
+    if (const auto link = LinkAt(pointer.position); link && linkHandler) linkHandler(*link);
 }
 
 std::string Label::VisibleText() const {

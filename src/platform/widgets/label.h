@@ -27,6 +27,7 @@ public:
     Label& DropShadow(Color value = Color::Black().WithAlpha(0.25f));
     // Makes the label take touches, and calls back with the id of a tapped <link>.
     Label& OnLink(std::function<void(const std::string&)> handler);
+    std::optional<std::string> LinkAt(Vec2 canvasPoint);
 
 protected:
     void Draw(Painter& painter) override;

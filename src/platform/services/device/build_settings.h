@@ -30,11 +30,21 @@ struct BuildSettings {
     std::string socialGraphUrl;     // Where profile pictures are served; empty when there are none.
     std::string linkDomain;
     std::string linkTemplateId;
+    std::string webSiteUrl;        // Of the privacy policy, the terms of service and the account deletion.
+    std::string promotionFeedUrl;  // Empty: there is none.
+
+    // What the consent service's stand-in says of the player's country.
+    bool consentRulesApply = false;
+    // Opens the debug panel: S is a tap on the settings' sound icon, V one on the vibration icon.
+    std::string debugPanelTaps;
 
     JSON_FIELDS(version, applicationId, trackerApplicationId, trackerClientKey, attributionDeveloperKey, backendTitleId,
-                remoteSettingsUrl, timeUrl, socialGraphUrl, linkDomain, linkTemplateId)
+                remoteSettingsUrl, timeUrl, socialGraphUrl, linkDomain, linkTemplateId, webSiteUrl, promotionFeedUrl,
+                consentRulesApply, debugPanelTaps)
     void Validate(const JsonArchive& json) const {
         json.Require(VersionNumber(version).has_value(), "version needs three parts, the third a whole number");
+        json.Require(debugPanelTaps.find_first_not_of("SV") == std::string::npos,
+                     "debugPanelTaps may hold only S and V");
     }
 };
 
