@@ -1,9 +1,27 @@
 #include "app/features/features.h"
+#include "trading/clients/bartering_manager.h"
+#include "trading/market/auctions_info.h"
+#include "trading/market/auctions_manager.h"
+#include "trading/market/auctions_window.h"
+#include "trading/purchase/car_purchase_popup.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/view_hooks.h"
 
 namespace torvane {
+namespace {
 
-void AddTrading([[maybe_unused]] Node& scene, [[maybe_unused]] UIManager& ui) {}
+void AddMarket(Node& scene, UIManager& ui) {
+    scene.Add<AuctionsManager>();
+    ui.AddView<AuctionsWindow>(UIManager::View::Auctions);
+    ui.AddWindow<AuctionsInfo>(UiLayer::Popups);
+    ui.AddWindow<CarPurchasePopup>(UiLayer::Popups);
+}
+
+}  // namespace
+
+void AddTrading(Node& scene, UIManager& ui) {
+    scene.Add<BarteringManager>();
+    AddMarket(scene, ui);
+}
 
 }  // namespace torvane

@@ -89,8 +89,13 @@ void UIManager::FinishSwitch() {
     EnableWindowsInput(true);
 }
 
+bool UIManager::IsShown(Role role) const {
+    const auto window = roleWindows.find(role);
+    return window != roleWindows.end() && window->second && window->second->IsShown();
+}
+
 void UIManager::HideIfShown(Role role) {
-    if (const Handle<Window> window = roleWindows[role]; window && window->IsShown()) window->Hide();
+    if (IsShown(role)) roleWindows[role]->Hide();
 }
 
 void UIManager::HidePopups() {

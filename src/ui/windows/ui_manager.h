@@ -47,6 +47,7 @@ public:
         return window;
     }
     void SetRole(Role role, Window& window) { roleWindows[role] = window; }
+    bool IsShown(Role role) const;
 
     // Null when there is none.
     template <class T>

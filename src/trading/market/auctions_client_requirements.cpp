@@ -1,0 +1,37 @@
+#include "trading/market/auctions_client_requirements.h"
+
+#include <fmt/format.h>
+
+#include "core/utility/formatting.h"
+#include "platform/kit/kit.h"
+#include "trading/clients/bartering_manager.h"
+#include "trading/clients/character.h"
+#include "ui/car_cards/car_card_layout.h"
+#include "ui/car_cards/car_specification_parameter.h"
+
+namespace torvane {
+
+AuctionsClientRequirements::AuctionsClientRequirements() {
+    Background(theme::kBrandLight, theme::kCardRadius).Padding({20, 16, 28, 16}).Row(22);
+    avatar = &Add<ClientAvatar>(124.0f);
+    Widget& request = kit::Column(*this, 10).Grow();
+    Widget& heading = kit::Row(request, 12);
+    kit::Strong(heading, "Your client wants").FontSize(36).Grow();
+    kit::Strong(heading, "Budget").FontSize(30);
+    budget = &kit::Heading(heading, "").FontSize(44).Tint(theme::kGo.Darker(0.25f));
+    carSpecifications.isRequirementsVersion = true;
+    BuildParameterRow(request, carSpecifications, true);
+}
+
+void AuctionsClientRequirements::Show(const ClientData& client) {
+    const CarData& wanted = *client.requestedCar;
+    avatar->SetClient(client.spriteIndex);
+    budget->SetText("$" + Utility::FormatToThousands(client.budget));
+    CarListPanel::Show(client.requestedCar, 0);
+    carSpecifications.yearParameter->Fill(fmt::format("{}+", wanted.yearOfProduction));
+    if (BarteringManager::CurrentFeaturesMask()[2]) {
+        carSpecifications.mileageParameter->Fill("<" + Utility::FormatToThousands(wanted.mileage));
+    }
+}
+
+}  // namespace torvane
