@@ -1,0 +1,44 @@
+#include "ui/rewards/reward_layout.h"
+
+namespace torvane {
+
+using namespace theme;
+
+RewardPanelLayout BuildRewardPanelLayout(Widget& root) {
+    RewardPanelLayout layout{};
+    root.Fill().Add<Dimmer>(kDim.WithAlpha(0.88f));
+    Widget& column = kit::Column(root, 30, Align::Center);
+    kit::Title(column, "YOUR REWARD").FontSize(84).Tint(kGold);
+    Widget& stage = column.Add<Widget>().Size(840, 640);
+    layout.wheelBackground = &kit::Rays(stage, 940, kGold.WithAlpha(0.75f));
+    layout.picture = &stage.Add<Image>().Size(440, 440);
+    layout.rewardText = &kit::Title(column, "").FontSize(110).Tint(kWhite).DropShadow();
+    layout.claim = &kit::Button(column, "CLAIM").Big().Silent().Named("reward-claim").Width(520);
+    return layout;
+}
+
+RewardTileLayout BuildRewardTileLayout(Widget& root) {
+    RewardTileLayout layout{};
+    root.Size(320, 350);
+    layout.card = &root.Add<Widget>().Fill().Background(kBrand, kCardRadius).Border(kWhite, 6).Inactive();
+    kit::Rays(*layout.card, 270, kWhite.WithAlpha(0.6f)).At(anchor::kTop, {0, 4});
+    layout.rewardImage = &layout.card->Add<Image>().Size(290, 190).At(anchor::kTop, {0, 44});
+    layout.titleBackground = &layout.card->Add<Widget>().DockBottom(76).Margin({16, 0, 16, 16}).Background(kBrand, 24);
+    layout.rewardText = &kit::Heading(*layout.titleBackground, "").FontSize(42).Tint(kWhite);
+    layout.confetti = &kit::Confetti(root);
+    return layout;
+}
+
+RewardWindowLayout BuildRewardWindowLayout(Widget& root) {
+    RewardWindowLayout layout{};
+    root.Add<Dimmer>(kDim.WithAlpha(0.85f));
+    layout.tutorialRewardsWrap = &kit::Column(root).At(anchor::kCenter, {0, 130});
+    layout.upperRow = &kit::Row(*layout.tutorialRewardsWrap, kGap, Align::Center);
+    layout.lowerRow = &kit::Row(*layout.tutorialRewardsWrap, kGap, Align::Center);
+    layout.carRewardForTutorial = &root.Add<Widget>().Inactive();
+    kit::Rays(*layout.carRewardForTutorial, 940, kGold.WithAlpha(0.75f));
+    layout.carRewardForTutorialImage = &layout.carRewardForTutorial->Add<Image>().Size(840, 560);
+    return layout;
+}
+
+}  // namespace torvane
