@@ -16,6 +16,7 @@ void BuildMainScene(Node& scene) {
     AddMap(scene, ui);
     AddCareer(scene, ui);
     AddServices(scene, ui);
+    AddSocial(ui);
     ui.SetActive(true);
 }
 

@@ -12,5 +12,6 @@ void AddTrading(Node& scene, UIManager& ui);
 void AddMap(Node& scene, UIManager& ui);
 void AddCareer(Node& scene, UIManager& ui);
 void AddServices(Node& scene, UIManager& ui);
+void AddSocial(UIManager& ui);
 
 }  // namespace torvane

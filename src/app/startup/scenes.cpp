@@ -33,6 +33,7 @@ void AddKeptManagers(Node& kept) {
     PlayFabManager& backend = kept.Add<PlayFabManager>();
     ConnectHooks<CloudHooks>(backend);
     ConnectHooks<ReferralHooks>(backend);
+    ConnectHooks<LeaderboardHooks>(backend);
     inventory.CustomizationChanged.Subscribe(backend, [&backend] { backend.UpdateUserInfo(/*addId=*/false); });
 
     kept.Add<CanvasLayer>(CanvasLayer::kSystemOrder).Add<TestSheetView>();

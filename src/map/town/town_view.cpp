@@ -11,6 +11,7 @@
 #include "platform/scene3d/world3d.h"
 #include "platform/scene3d/world_anchor.h"
 #include "platform/widgets/canvas.h"
+#include "ui/windows/window.h"
 
 namespace torvane {
 namespace {
@@ -42,6 +43,19 @@ TownView::TownView(MapManager& map) : SceneView(map.camera), map(map), labels(&A
     GetCanvas().pointerReleased.Subscribe(
         *this, [this](const Pointer& pointer) { input.released = IsOnTown(pointer.position); });
     pinched.Subscribe(*this, [this](float factor) { input.pinch *= factor; });
+}
+
+void TownView::HideBehind(Window& window) {
+    window.Shown.Subscribe(*this, [this, &window] {
+        if (!window.IsShown()) return;
+        coveringWindow = window;
+        SetActive(false);
+    });
+    window.WillHide.Subscribe(*this, [this, &window] {
+        if (coveringWindow != &window) return;
+        coveringWindow = nullptr;
+        SetActive(map.IsShown());
+    });
 }
 
 void TownView::Start() {

@@ -12,6 +12,7 @@ class Image;
 class InteractiveBuilding;
 class Label;
 class MapManager;
+class Window;
 
 class TownView : public SceneView, public Singleton<TownView>, public MapInputHooks {
 public:
@@ -22,6 +23,9 @@ public:
     // A pill that points down at a place in the town; its text's ParentWidget() is the pill. With an action it takes
     // taps. All labels fade while the camera is away from the map's own view.
     Label& AddLabel(Vec3 worldPoint, std::string text, Action onTap = {});
+
+    // For an opaque window that covers the town without leaving the Map view.
+    void HideBehind(Window& window);
 
     MapInput ReadInput() const override;
 
@@ -37,6 +41,7 @@ private:
     Widget* labels;
     Label* dealershipName = nullptr;
     Image* dealershipLogo = nullptr;
+    Handle<Window> coveringWindow;
     MapInput input;
     // Where the finger was in the last frame, while a press that began on the town lasts.
     std::optional<Vec2> lastTouch;

@@ -12,6 +12,7 @@
 #include "platform/services/notifications/local_notifications.h"
 #include "platform/services/reporting/local_reporting.h"
 #include "platform/services/review/local_review.h"
+#include "platform/services/sharing/share_sheet.h"
 #include "platform/services/test_identity.h"
 #include "platform/services/update/local_app_update.h"
 #include "platform/storage/data_folder.h"
@@ -72,6 +73,7 @@ void InstallOutsideServices(const OutsideServicesOptions& options) {
     Install<LocalSocialNetwork, SocialNetwork>();
     Install<LocalConsent, ConsentService>(BuildSettings::Instance().consentRulesApply);
     Install<LocalReview, ReviewService>();
+    Install<LocalShareSheet, ShareSheet>();
     Install<LocalPlatformSignIn, PlatformSignIn>();
     Install<LocalAppUpdate, AppUpdateService>(tracker);
 }

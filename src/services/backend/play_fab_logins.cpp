@@ -37,7 +37,7 @@ std::string StoredAppleToken() {
 }  // namespace
 
 std::string PlayFabManager::GetPlayFabId() const {
-    return IsLoggedIn() ? playFabId : LocalStore::Instance().GetString(kLastIdKey, "Not logged in");
+    return IsLoggedIn() ? playFabId : LocalStore::Instance().GetString(kLastIdKey, kNoId);
 }
 
 void PlayFabManager::SavePlayFabId(const std::string& id) {

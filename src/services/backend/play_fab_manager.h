@@ -1,22 +1,30 @@
-// The game's client of the backend service: the three logins, the cloud copy of the save, and the player's name and
-// picture there. Created in the first scene and kept for the whole run.
+// The game's client of the backend service: the three logins, the cloud copy of the save, the player's name and
+// picture there, the leaderboards and the invitations. Created in the first scene and kept for the whole run.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "core/analytics/analytics_manager.h"
+#include "core/hooks/leaderboard_hooks.h"
 #include "core/saving/cloud_save_manager.h"
 #include "core/utility/date_time.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/registry.h"
+#include "platform/services/backend/backend_types.h"
+#include "services/backend/leaderboard.h"
 
 namespace torvane {
 
 struct PlatformCredential;
+struct PlayerProfile;
 struct SocialLoginResult;
 
-class PlayFabManager : public Component, public Singleton<PlayFabManager>, public CloudHooks, public ReferralHooks {
+class PlayFabManager : public Component,
+                       public Singleton<PlayFabManager>,
+                       public CloudHooks,
+                       public ReferralHooks,
+                       public LeaderboardHooks {
 public:
     // Keys of the backend's user data.
     static constexpr const char* kSaveDataKey = "saveData";
@@ -24,6 +32,9 @@ public:
     static constexpr const char* kSocialNameKey = "facebookName";
     // The local marker that makes the next start log in with the social network.
     static constexpr const char* kSocialLoginKey = "fb-login";
+    static constexpr const char* kNoId = "Not logged in";
+    // For each of the two sides.
+    static constexpr int kGemsPerInvitation = 50;
 
     // Logins (play_fab_logins.cpp). Each ends in one of the events below.
     void DefaultAuthenticate();
@@ -32,7 +43,7 @@ public:
     void FacebookLogout();
     bool IsFacebookLoggedIn() const;
     bool IsLoggedIn() const { return !playFabId.empty(); }
-    // Of this run, else of the last one that logged in, else "Not logged in".
+    // Of this run, else of the last one that logged in, else kNoId.
     std::string GetPlayFabId() const;
     void SavePlayFabId(const std::string& id);
 
@@ -48,6 +59,22 @@ public:
     void UpdateUsername(bool addId);
     void RegisterForPushNotification();
 
+    // Leaderboards and other players (play_fab_social.cpp). The answers come through the events below; without a
+    // login only LoadUserProfile gives one.
+    void InitializeUser();
+    void SubmitScore(std::int64_t playerScore, const Leaderboard& leaderboard);
+    void SubmitTotalProfit(std::int64_t totalProfit) override { SubmitScore(totalProfit, totalProfitLeaderboard); }
+    void SubmitCarsSold(int carsSold) override { SubmitScore(carsSold, totalCarsSoldLeaderboard); }
+    // Null for an unknown id.
+    Leaderboard* GetLeaderboard(std::string_view id);
+    void LoadPlayerStatistic(const Leaderboard& leaderboard);
+    // Of several requests on their way, only the last is answered.
+    void RequestLeaderboard(Leaderboard& leaderboard);
+    void RequestFriendsLeaderboard(Leaderboard& leaderboard);
+    void LoadUserProfile(const std::string& userPlayFabId);
+    void GetFacebookName(const std::string& ofPlayFabId);
+
+    void TryGetInviteRewards();
     void SetReferrer(const std::string& backendId) override { referrerPlayFabId = backendId; }
 
     std::string playFabId;          // Empty until a login succeeds.
@@ -62,6 +89,19 @@ public:
     Event<> userAuthenticationError;
     // With the empty text when there is no cloud copy or it could not be fetched.
     Event<const std::string&> cloudDataLoaded;
+
+    Leaderboard totalProfitLeaderboard{"Total profit in thousand", LeaderboardType::Monetary, {}};
+    Leaderboard totalCarsSoldLeaderboard{"Total cars sold", LeaderboardType::Number, {}};
+    // With whether it is the friends' board. One that failed to load is empty.
+    Event<const Leaderboard&, bool> leaderboardLoaded;
+    // The player's own row; null after an error.
+    Event<const LbRow*> userLeaderboardStatisticsLoaded;
+    // Null when it could not be read, and whether it is the player's own.
+    Event<const PlayerProfile*, bool> userProfileLoaded;
+    // A player's id and first name, which may be empty.
+    Event<const std::string&, const std::string&> userFacebookNameLoaded;
+    // Whether the player was invited rather than the inviter, and the gems.
+    Event<bool, int> referralRewardDue;
 
 private:
     void Awake() override;
@@ -80,6 +120,9 @@ private:
     void FetchFacebookName();
     void UpdateFacebookName(const std::string& firstName);
 
+    BackendCallback<LeaderboardEntries> Filling(Leaderboard& leaderboard, bool isFriendsLeaderboard);
+
+    int lastLeaderboardRequest = 0;
     DateTime lastSaveDateTime;
     // The account whose cloud copy has been seen and may be replaced. Without this, a new device's blank profile
     // would wipe the real one after a failed load.
