@@ -13,7 +13,8 @@ constexpr float kPadding = 20;
 std::vector<Widget*> BuildUniqueTrim(Widget& picture) {
     Widget& rays = kit::Rays(picture, 250, theme::kWhite.WithAlpha(0.8f)).Inactive();
     rays.SetSiblingIndex(0);
-    return {&rays, &kit::Icon(picture, "icons/crown", 60).At(anchor::kBottomLeft, {12, -10}).Inactive()};
+    Widget& crown = kit::Icon(picture, "icons/crown", 64).Padding(10).Background(theme::kInk, kRound);
+    return {&rays, &crown.At(anchor::kBottomLeft, {10, -10}).Inactive()};
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void BottomHud::Initialize() {
 }
 
 void BottomHud::ShowLevel() const {
-    layout.level->SetText(std::to_string(InventoryManager::Profile().VisibleLevel()));
+    layout.level->UpdateValue(InventoryManager::Profile().VisibleLevel());
 }
 
 void BottomHud::ViewButton(View view) {
@@ -64,10 +64,7 @@ void BottomHud::SetSelectedButton(int index) {
 }
 
 void BottomHud::SetViewNotification(View view, int count) const {
-    Label* badge = TabOf(view).badge;
-    if (!badge) return;
-    badge->SetActive(count > 0);
-    badge->SetText(std::to_string(count));
+    if (BottomHudButtonNotification* badge = TabOf(view).badge) badge->SetCount(count);
 }
 
 void BottomHud::SetCampaignSecondsLeft(int seconds) const {

@@ -35,7 +35,8 @@ BottomHudLayout::Tab AddTab(Widget& bar, const char* name, const char* art) {
     tab.selected = &tab.button->Add<Widget>().Floating().Fill({6, -18, 6, -40}).Background(kBrand, 34).Inactive();
     tab.icon = &kit::Icon(*tab.button, art, 92).At(anchor::kTop, {0, 16});
     kit::Strong(*tab.button, name).FontSize(32).Tint(kWhite).At(anchor::kBottom, {0, -20});
-    tab.badge = &kit::Badge(*tab.button, "").CenterAt(anchor::kTop, {58, 30}).Inactive();
+    Label& count = kit::Badge(*tab.button, "").Named("badge").CenterAt(anchor::kTop, {58, 30});
+    tab.badge = &tab.button->Add<BottomHudButtonNotification>(count);
     return tab;
 }
 
@@ -52,7 +53,7 @@ TopHudLayout BuildTopHudLayout(Widget& root) {
     layout.gemsIcon = layout.gemsButton->FindFirst<Image>();
     layout.carsValueText = &FillCounter(bar.Add<Widget>(), "icons/car", false);
     layout.stats = AddOpener(bar, "stats", "glyphs/stats");
-    layout.leaderboards = AddOpener(bar, "leaderboards", "glyphs/trophy");
+    layout.leaderboards = AddOpener(bar, "leaderboards", "icons/trophy");
     layout.settingsButton = &kit::IconButton(bar, "glyphs/gear", 88).Silent().Named("settings").Padding(10);
     return layout;
 }
@@ -70,8 +71,9 @@ BottomHudLayout BuildBottomHudLayout(Widget& root) {
     add(Auctions, "Market", "icons/car");
     add(Garage, "Garage", "icons/garage");
 
-    layout.level = &kit::Heading(*career.icon, "").FontSize(44).Centered().Size(60, 60);
-    layout.levelUp = &kit::Glyph(*career.button, "arrow_up", 56, kWhite)
+    layout.level = &career.icon->Add<UserLevelStat>(44.0f);
+    layout.level->Size(60, 60);
+    layout.levelUp = &kit::Glyph(*career.button, "arrow_up", 56, kWhite).Named("level-up-marker")
                           .Padding(10)
                           .Background(kGo, kRound)
                           .CenterAt(anchor::kTop, {58, 30})

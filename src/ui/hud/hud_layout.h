@@ -1,7 +1,7 @@
 // The widgets of the two bars.
 #pragma once
 
-#include "platform/kit/kit.h"
+#include "ui/hud/hud_widgets.h"
 
 namespace torvane {
 
@@ -23,12 +23,13 @@ struct BottomHudLayout {
     struct Tab {
         Button* button = nullptr;
         Widget *selected = nullptr, *icon = nullptr;
-        Label* badge = nullptr;
+        BottomHudButtonNotification* badge = nullptr;
     };
 
     // By UIManager::View. The shop and the car show have no tab.
     std::array<Tab, 7> tabs;
-    Label *level, *campaignTime;
+    UserLevelStat* level;
+    Label* campaignTime;
     Widget* levelUp;
 };
 BottomHudLayout BuildBottomHudLayout(Widget& root);
