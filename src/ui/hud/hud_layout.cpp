@@ -73,7 +73,8 @@ BottomHudLayout BuildBottomHudLayout(Widget& root) {
 
     layout.level = &career.icon->Add<UserLevelStat>(44.0f);
     layout.level->Size(60, 60);
-    layout.levelUp = &kit::Glyph(*career.button, "arrow_up", 56, kWhite).Named("level-up-marker")
+    layout.levelUp = &kit::Glyph(*career.button, "arrow_up", 56, kWhite)
+                          .Named("level-up-marker")
                           .Padding(10)
                           .Background(kGo, kRound)
                           .CenterAt(anchor::kTop, {58, 30})

@@ -11,8 +11,8 @@ namespace torvane {
 namespace {
 
 TEST(RewardTest, TheNumberOfCoinsFollowsTheAmount) {
-    const std::vector<std::pair<int, int>> cases{{0, 1},     {3, 3},    {12, 1},   {63, 3},      {4999, 20},
-                                                 {5000, 2},  {6250, 2}, {8750, 4}, {100000, 20}, {-100, 20}};
+    const std::vector<std::pair<int, int>> cases{{0, 1},    {3, 3},    {12, 1},   {63, 3},      {4999, 20},
+                                                 {5000, 2}, {6250, 2}, {8750, 4}, {100000, 20}, {-100, 20}};
     for (const auto& [amount, coins] : cases) EXPECT_EQ(SoftCurrencyVFX::CoinsFor(amount), coins) << amount;
 }
 
