@@ -12,6 +12,7 @@ void BuildMainScene(Node& scene) {
     ui.SetActive(false);
     BuildSplashLayout(ui.LoadingCover());
     AddSharedUi(scene, ui);
+    AddSelling(scene, ui);
     AddTrading(scene, ui);
     AddMap(scene, ui);
     AddCareer(scene, ui);

@@ -8,6 +8,7 @@ class Node;
 class UIManager;
 
 void AddSharedUi(Node& scene, UIManager& ui);
+void AddSelling(Node& scene, UIManager& ui);
 void AddTrading(Node& scene, UIManager& ui);
 void AddMap(Node& scene, UIManager& ui);
 void AddCareer(Node& scene, UIManager& ui);

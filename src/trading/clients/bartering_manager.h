@@ -7,10 +7,11 @@
 #include "platform/runtime/node.h"
 #include "platform/runtime/registry.h"
 #include "trading/clients/client_generator.h"
+#include "ui/car_cards/client_needs_hooks.h"
 
 namespace torvane {
 
-class BarteringManager : public Component, public Singleton<BarteringManager> {
+class BarteringManager : public Component, public Singleton<BarteringManager>, public ClientNeedsHooks {
 public:
     // Whether the client insists on the engine, the transmission and the mileage, in that order.
     using FeaturesMask = std::array<bool, 3>;
@@ -22,6 +23,7 @@ public:
     static void SetCurrentClient(ClientPtr client);
     // Clients grow pickier as the player sells more cars.
     static FeaturesMask CurrentFeaturesMask();
+    FeaturesMask InsistedFeatures() const override { return CurrentFeaturesMask(); }
     // The seconds between one client and the next.
     static float GetAndSetClientsInterval(bool wasCarSold);
 

@@ -49,6 +49,7 @@ bool UIManager::CanLeaveView() {
 
 void UIManager::SetView(View view, const std::string& entryPointName) {
     if (!CanLeaveView()) return;
+    HideIfShown(Role::Advertising);
     HideIfShown(Role::FriendsInvite);
     Hooks<WhatsNewHooks>().TryShowWhatsNewWindow();
     HideIfShown(Role::Customization);

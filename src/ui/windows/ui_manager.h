@@ -27,7 +27,7 @@ class UIManager : public Component, public Singleton<UIManager> {
 public:
     enum class View { Missions, Bartering, Garage, Auctions, Shop, Map, Museum };
     // The windows that a view switch closes, in that order. HidePopups closes those from BuyPopup on.
-    enum class Role { FriendsInvite, Customization, BuyPopup, ConfirmPopup, Stats, Leaderboard };
+    enum class Role { Advertising, FriendsInvite, Customization, BuyPopup, ConfirmPopup, Stats, Leaderboard };
 
     UIManager();
 

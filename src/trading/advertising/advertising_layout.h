@@ -1,0 +1,25 @@
+// The widgets of the marketing agency's window.
+#pragma once
+
+#include <vector>
+
+namespace torvane {
+
+class Button;
+class Image;
+class Label;
+class Widget;
+
+struct AdvertisingLayout {
+    Button* close;
+    Image* statusImage;
+    Label* statusText;
+    Label* timeText;
+    Widget* activeCampaignBlink;
+    // In the order of the configured campaigns.
+    std::vector<Button*> campaignButtons;
+};
+
+AdvertisingLayout BuildAdvertisingLayout(Widget& root);
+
+}  // namespace torvane
