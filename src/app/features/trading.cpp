@@ -1,5 +1,4 @@
 #include "app/features/features.h"
-#include "trading/clients/bartering_manager.h"
 #include "trading/market/auctions_info.h"
 #include "trading/market/auctions_manager.h"
 #include "trading/market/auctions_window.h"
@@ -20,7 +19,6 @@ void AddMarket(Node& scene, UIManager& ui) {
 }  // namespace
 
 void AddTrading(Node& scene, UIManager& ui) {
-    scene.Add<BarteringManager>();
     AddMarket(scene, ui);
 }
 

@@ -1,17 +1,12 @@
 #include "trading/market/auctions_client_requirements.h"
 
-#include <fmt/format.h>
-
-#include "core/utility/formatting.h"
 #include "platform/kit/kit.h"
-#include "trading/clients/bartering_manager.h"
 #include "trading/clients/character.h"
 #include "ui/car_cards/car_card_layout.h"
-#include "ui/car_cards/car_specification_parameter.h"
 
 namespace torvane {
 
-AuctionsClientRequirements::AuctionsClientRequirements() {
+void AuctionsClientRequirements::Awake() {
     Background(theme::kBrandLight, theme::kCardRadius).Padding({20, 16, 28, 16}).Row(22);
     avatar = &Add<ClientAvatar>(124.0f);
     Widget& request = kit::Column(*this, 10).Grow();
@@ -24,14 +19,8 @@ AuctionsClientRequirements::AuctionsClientRequirements() {
 }
 
 void AuctionsClientRequirements::Show(const ClientData& client) {
-    const CarData& wanted = *client.requestedCar;
     avatar->SetClient(client.spriteIndex);
-    budget->SetText("$" + Utility::FormatToThousands(client.budget));
-    CarListPanel::Show(client.requestedCar, 0);
-    carSpecifications.yearParameter->Fill(fmt::format("{}+", wanted.yearOfProduction));
-    if (BarteringManager::CurrentFeaturesMask()[2]) {
-        carSpecifications.mileageParameter->Fill("<" + Utility::FormatToThousands(wanted.mileage));
-    }
+    ClientRequirementsCarPanel::Show(client);
 }
 
 }  // namespace torvane

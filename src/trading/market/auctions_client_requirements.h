@@ -1,24 +1,20 @@
 // The strip above the market list that recalls what the waiting client wants. Owned by the market window.
 #pragma once
 
-#include "core/profile/client_data.h"
-#include "ui/car_cards/car_list_panel.h"
+#include "trading/selling/client_requirements_car_panel.h"
 
 namespace torvane {
 
 class ClientAvatar;
 
-class AuctionsClientRequirements : public CarListPanel {
+class AuctionsClientRequirements : public ClientRequirementsCarPanel {
 public:
-    AuctionsClientRequirements();
-
     void Show(const ClientData& client);
 
 private:
-    using CarListPanel::Show;
+    void Awake() override;
 
-    ClientAvatar* avatar;
-    Label* budget;
+    ClientAvatar* avatar = nullptr;
 };
 
 }  // namespace torvane

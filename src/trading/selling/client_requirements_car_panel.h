@@ -1,4 +1,5 @@
-// The card with the car that a client asks for, and the budget. The selling and market screens each own one.
+// The card with the car that a client asks for, and the budget. The selling and market screens each own one,
+// arranged in their own way.
 #pragma once
 
 #include "core/profile/client_data.h"
@@ -19,9 +20,10 @@ public:
 protected:
     void Awake() override;
 
+    Label* budget = nullptr;
+
 private:
     Widget* headline = nullptr;
-    Label* budget = nullptr;
 };
 
 }  // namespace torvane
