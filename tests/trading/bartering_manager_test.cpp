@@ -1,8 +1,8 @@
 #include "trading/clients/bartering_manager.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "support/core_game.h"
 #include "trading/advertising/advertising_manager.h"

@@ -73,9 +73,10 @@ void AdvertisingPanel::CampaignButton(std::size_t index) {
     const int price = campaign.prices[index];
     const int duration = campaign.campaignDurations[index];
     if (!CheckGems(price)) return;
-    ConfirmPopup::Instance().Show(fmt::format("Are you sure you want to purchase this campaign for <b>{0} gem{1}</b>?",
-                                              price, price == 1 ? "" : "s"),
-                                  [price, duration] { Purchase(price, duration); }, price);
+    ConfirmPopup::Instance().Show(
+        fmt::format("Are you sure you want to purchase this campaign for <b>{0} gem{1}</b>?", price,
+                    price == 1 ? "" : "s"),
+        [price, duration] { Purchase(price, duration); }, price);
 }
 
 void AdvertisingPanel::Purchase(int price, int duration) {

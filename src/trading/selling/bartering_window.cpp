@@ -87,8 +87,8 @@ void BarteringWindow::OnWillShow() {
 
     BarteringManager& manager = BarteringManager::Instance();
     manager.clientFilled.Subscribe(whileShown, [this](const ClientPtr& client) { OnClientFilled(client); });
-    manager.nextClientCountdownChanged.Subscribe(
-        whileShown, [this](int seconds) { layout.countdown->ChangeCountdown(seconds); });
+    manager.nextClientCountdownChanged.Subscribe(whileShown,
+                                                 [this](int seconds) { layout.countdown->ChangeCountdown(seconds); });
     layout.filter->ValueChanged.Subscribe(whileShown, [this](const std::vector<CarPtr>& cars) { ShowCars(cars); });
     InventoryManager::Instance().carsChanged.Subscribe(whileShown, [this](int) {
         ShowCars(layout.filter->FilteredCars());
