@@ -1,11 +1,21 @@
 #include "platform/widgets/particles.h"
 
 #include "platform/graphics/painter.h"
+#include "platform/runtime/registry.h"
 
 namespace torvane {
+namespace {
+
+struct BurstCounter {
+    std::uint64_t bursts = 0;
+};
+
+}  // namespace
 
 void Particles::Burst(int count) {
     if (count <= 0) return;
+    // Or emitters side by side would throw the same pattern. The game's own generator is left alone.
+    random.Seed(++PerGame<BurstCounter>().bursts);
     const Vec2 area = GetSize();
     for (int i = 0; i < count; ++i) BurstAt(area * (Vec2{random.Value(), random.Value()} - 0.5f), 1);
 }
