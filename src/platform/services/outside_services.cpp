@@ -5,6 +5,8 @@
 #include "platform/runtime/registry.h"
 #include "platform/services/accounts/credential_store.h"
 #include "platform/services/accounts/local_accounts.h"
+#include "platform/services/ads/local_rewarded_video.h"
+#include "platform/services/store/local_purchases.h"
 #include "platform/services/backend/local_backend.h"
 #include "platform/services/consent/local_consent.h"
 #include "platform/services/device/build_settings.h"
@@ -70,6 +72,8 @@ void InstallOutsideServices(const OutsideServicesOptions& options) {
     Install<LocalAnalytics, AnalyticsService>();
     Install<LocalBackend, GameBackend, PushMessaging>(BackendFile(options));
     Install<LocalNotifications>(!options.isScripted);
+    Install<LocalPurchases, PurchaseService>();
+    Install<LocalRewardedVideo, RewardedVideoService>();
     Install<LocalSocialNetwork, SocialNetwork>();
     Install<LocalConsent, ConsentService>(BuildSettings::Instance().consentRulesApply);
     Install<LocalReview, ReviewService>();

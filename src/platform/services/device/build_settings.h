@@ -24,6 +24,7 @@ struct BuildSettings {
     std::string trackerClientKey;
     std::string attributionDeveloperKey;
     std::string backendTitleId;
+    std::string adsApplicationKey;
 
     std::string remoteSettingsUrl;  // Empty: the replies bundled in assets/remote.
     std::string timeUrl;            // Any site that answers with a date header.
@@ -38,7 +39,7 @@ struct BuildSettings {
     // Opens the debug panel: S is a tap on the settings' sound icon, V one on the vibration icon.
     std::string debugPanelTaps;
 
-    JSON_FIELDS(version, applicationId, trackerApplicationId, trackerClientKey, attributionDeveloperKey, backendTitleId,
+    JSON_FIELDS(version, applicationId, trackerApplicationId, trackerClientKey, attributionDeveloperKey, backendTitleId, adsApplicationKey,
                 remoteSettingsUrl, timeUrl, socialGraphUrl, linkDomain, linkTemplateId, webSiteUrl, promotionFeedUrl,
                 consentRulesApply, debugPanelTaps)
     void Validate(const JsonArchive& json) const {

@@ -1,0 +1,68 @@
+#include "services/offers/offer_windows.h"
+#include "services/offers/time_countdown.h"
+#include "support/recorded_reports.h"
+#include "support/shop_game.h"
+
+namespace torvane {
+namespace {
+
+using Offers = ShopGame;
+
+TEST_F(Offers, TheWelcomePackIsBoughtFromItsBadgeAndThenGoneEverywhere) {
+    RecordedReports reports;
+    UIManager::Instance().SetView(UIManager::View::Map, "Test");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.CanTap("welcome-badge"));
+    WelcomePackPopup::Instance().OnTutorialFinished();
+    game.WaitFor("00:29:5");
+    game.Tap("offer-close");
+    const size_t cars = Profile().cars.size();
+    game.Tap("welcome-badge");
+    game.Tap("offer-buy");
+    Accept();
+
+    EXPECT_EQ(Profile().cars.size(), cars + 2);
+    EXPECT_EQ(Profile().softCurrency, 45'000);
+    EXPECT_EQ(Profile().premiumCurrency, kGems + 120);
+    EXPECT_EQ(Profile().customizationData.ownedCustomizationsIds.back(), 10);
+    EXPECT_EQ(reports.Values("IS-welcome-pack-purchased"), Texts{"map"});
+    EXPECT_FALSE(game.CanTap("offer-buy") || game.CanTap("welcome-badge"));
+    OpenShop();
+    EXPECT_FALSE(game.CanTap("welcome-buy"));
+}
+
+TEST_F(Offers, AWelcomePackThatRunsOutAtTheTillIsStillGranted) {
+    EXPECT_TRUE(game.HasText("01:01:01"));
+    TimedOffer::Init();
+    game.Tap("welcome-buy");
+    game.Away(31 * 60);
+    game.Wait(1.1);
+    EXPECT_FALSE(game.HasText("Worth"));
+    Accept();
+    EXPECT_EQ(Profile().oneTimeOffersBought, Texts{"welcomePack"});
+    EXPECT_EQ(Profile().premiumCurrency, kGems + 120);
+}
+
+TEST_F(Offers, TheOneTimeOfferReturnsEveryFifteenSalesUntilItIsBought) {
+    const auto comesUpAt = [&](int carsSold) {
+        InventoryManager::Instance().carsSoldChanged.Raise(carsSold);
+        game.Wait(0.5);
+        return game.CanTap("offer-buy");
+    };
+    ASSERT_TRUE(comesUpAt(15));
+    game.Tap("offer-close");
+    EXPECT_FALSE(comesUpAt(16));
+    ASSERT_TRUE(comesUpAt(30));
+    game.Tap("offer-buy");
+    Accept();
+    EXPECT_EQ(Profile().premiumCurrency, kGems + 350);
+    EXPECT_FALSE(comesUpAt(45));
+}
+
+TEST(TimeCountdown, ShowsHoursOnlyWhenThereAreAny) {
+    EXPECT_EQ(TimeCountdown::TextFor(3725, TimeCountdown::Format::Short), "01:02:05 ");
+    EXPECT_EQ(TimeCountdown::TextFor(59, TimeCountdown::Format::Short), "00:59");
+}
+
+}  // namespace
+}  // namespace torvane
