@@ -29,6 +29,7 @@ void AddShop(Node& scene, UIManager& ui) {
 }  // namespace
 
 void AddServices(Node& scene, UIManager& ui) {
-    AddShop(scene, ui);}
+    AddShop(scene, ui);
+}
 
 }  // namespace torvane

@@ -42,7 +42,8 @@ OfferLayout BuildOfferBanner(Widget& parent, const std::string& title) {
     return layout;
 }
 
-OfferPopupLayout BuildOfferPopupLayout(Widget& root, const std::string& title, const std::string& tagline, Color color) {
+OfferPopupLayout BuildOfferPopupLayout(Widget& root, const std::string& title, const std::string& tagline,
+                                       Color color) {
     const kit::ModalParts modal = kit::Modal(root, title, color);
     kit::Rays(root, 1900, color.Lighter(0.3f).WithAlpha(0.45f)).SetSiblingIndex(modal.frame->SiblingIndex());
 

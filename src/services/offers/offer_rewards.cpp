@@ -24,7 +24,8 @@ public:
             worth += car->MarketValue();
         }
         card.carsLabel->SetText(fmt::format("{} Car", NameOf(data.carStyle)));
-        card.marketPriceLabel->SetText(fmt::format(fmt::runtime(data.marketPriceText), Utility::FormatToThousands(worth)));
+        card.marketPriceLabel->SetText(
+            fmt::format(fmt::runtime(data.marketPriceText), Utility::FormatToThousands(worth)));
     }
 
     void Acquire(Widget& /*from*/) override {

@@ -60,7 +60,8 @@ bool TimedOffer::HasStarted() {
 }
 
 double TimedOffer::GetRemainingTime() {
-    return HasStarted() ? -SecondsSince(InventoryManager::Profile().welcomeOfferDeadlineBinary) : kSecondsLeftBeforeStart;
+    return HasStarted() ? -SecondsSince(InventoryManager::Profile().welcomeOfferDeadlineBinary)
+                        : kSecondsLeftBeforeStart;
 }
 
 void TimedOffer::AcquireRewards() {

@@ -1,5 +1,6 @@
 // A bundle of rewards sold as one product. The offers belong to the main scene and not to a screen, so that a purchase
-// is granted whenever the store delivers it: after its popup has closed, its time has run out or the game has restarted.
+// is granted whenever the store delivers it: after its popup has closed, its time has run out or the game has
+// restarted.
 #pragma once
 
 #include "platform/runtime/node.h"

@@ -22,7 +22,8 @@ void SpeedUpClients() {
 
 void RefreshMarket() {
     AuctionsManager::Instance().SpeedUpNewAuctions(true);
-    Hooks<CareerHooks>().ReportProgress(ChallengeType::Monetisation, MonetisationProgressParameters(MonetisationAction::AuctionsRefreshed));
+    Hooks<CareerHooks>().ReportProgress(ChallengeType::Monetisation,
+                                        MonetisationProgressParameters(MonetisationAction::AuctionsRefreshed));
     AnalyticsManager::Instance().LogCustomEvent("auctions-refresh", "rewardedAd");
 }
 

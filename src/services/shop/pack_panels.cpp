@@ -22,8 +22,9 @@ constexpr int kSeriesGems = 16;
 GemPackPanel::GemPackPanel(int position)
     : isVideo(position == 0),
       currentID(isVideo ? "video" : fmt::format("gemPack{}", position)),
-      layout(isVideo ? BuildPackTile(*this, currentID, "shop/free_gems", theme::kBrand, theme::kBrand)
-                     : BuildPackTile(*this, currentID, fmt::format("shop/gems_{}", position), theme::kGems, theme::kGo)) {
+      layout(isVideo
+                 ? BuildPackTile(*this, currentID, "shop/free_gems", theme::kBrand, theme::kBrand)
+                 : BuildPackTile(*this, currentID, fmt::format("shop/gems_{}", position), theme::kGems, theme::kGo)) {
     if (isVideo) layout.button->Icon("glyphs/video", 44).SetText("WATCH AD");
     layout.button->OnClick(*this, [this] { ButtonTapped(); });
     InventoryManager::Instance().OnSuccessfulPurchase.Subscribe(*this, [this](const std::string& productId) {
@@ -63,7 +64,8 @@ void GemPackPanel::ButtonTapped() {
     if (isVideo) return AdsManager::Instance().ShowRewardedAd(AdRewardType::FreeGems, 0);
     IAPController::Instance().SetEffectOrigin(*this);
     IAPController::Instance().BuyProductId(
-        {.iapId = currentID, .location = "Shop", .promotionType = wasProductPurchased ? "None" : "FirstPurchaseX2"}, {});
+        {.iapId = currentID, .location = "Shop", .promotionType = wasProductPurchased ? "None" : "FirstPurchaseX2"},
+        {});
 }
 
 CashPackPanel::CashPackPanel(int position)
@@ -89,7 +91,8 @@ void CashPackPanel::ButtonTapped() {
     RewardHelper::AddSoftCurrency(currentAmount, *this);
     InventoryManager::Instance().SpendPremiumCurrency(
         {.premiumCurrencyAmount = currentPrice, .type = "SoftCurrency", .subtype = std::to_string(currentAmount)});
-    AnalyticsManager::Instance().LogCustomEvent("cash-pack-purchase", fmt::format("{}-{}", currentPrice, currentAmount));
+    AnalyticsManager::Instance().LogCustomEvent("cash-pack-purchase",
+                                                fmt::format("{}-{}", currentPrice, currentAmount));
     InventoryManager::SaveProfile();
 }
 

@@ -17,7 +17,11 @@ SolidButton& BuildCarPack(Widget& section, int price) {
     Widget& words = kit::Column(card, 6).Grow();
     kit::Heading(words, "Mystery Supercar").Tint(theme::kGold).FontSize(46);
     kit::Body(words, "A random supercar, straight into your garage.").FontSize(33).Tint(theme::kWhite);
-    return kit::Button(card, std::to_string(price), theme::kGems).Icon("icons/gem").Silent().Named("carPack").Width(260);
+    return kit::Button(card, std::to_string(price), theme::kGems)
+        .Icon("icons/gem")
+        .Silent()
+        .Named("carPack")
+        .Width(260);
 }
 
 }  // namespace
@@ -71,7 +75,8 @@ VideoSeriesLayout BuildVideoSeriesTile(Widget& tile, int videos, int gems) {
     layout.rewardDescription->Centered().FontSize(32).Height(56);
 
     // The claim button takes the description's place, so that a second tap on it cannot start a video.
-    layout.claimRewardButton = &kit::Button(tile, "CLAIM").Small().Named("claim-series").Height(76).Margin({0, 0, 0, 6});
+    layout.claimRewardButton =
+        &kit::Button(tile, "CLAIM").Small().Named("claim-series").Height(76).Margin({0, 0, 0, 6});
     layout.watchAdButton = &kit::Button(tile, "WATCH AD", theme::kBrand).Icon("glyphs/video", 44).Silent();
     layout.watchAdButton->Named("watch-series").Height(96);
     return layout;

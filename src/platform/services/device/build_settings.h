@@ -39,9 +39,9 @@ struct BuildSettings {
     // Opens the debug panel: S is a tap on the settings' sound icon, V one on the vibration icon.
     std::string debugPanelTaps;
 
-    JSON_FIELDS(version, applicationId, trackerApplicationId, trackerClientKey, attributionDeveloperKey, backendTitleId, adsApplicationKey,
-                remoteSettingsUrl, timeUrl, socialGraphUrl, linkDomain, linkTemplateId, webSiteUrl, promotionFeedUrl,
-                consentRulesApply, debugPanelTaps)
+    JSON_FIELDS(version, applicationId, trackerApplicationId, trackerClientKey, attributionDeveloperKey, backendTitleId,
+                adsApplicationKey, remoteSettingsUrl, timeUrl, socialGraphUrl, linkDomain, linkTemplateId, webSiteUrl,
+                promotionFeedUrl, consentRulesApply, debugPanelTaps)
     void Validate(const JsonArchive& json) const {
         json.Require(VersionNumber(version).has_value(), "version needs three parts, the third a whole number");
         json.Require(debugPanelTaps.find_first_not_of("SV") == std::string::npos,
