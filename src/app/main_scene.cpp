@@ -17,6 +17,7 @@ void BuildMainScene(Node& scene) {
     AddMap(scene, ui);
     AddCareer(scene, ui);
     AddServices(scene, ui);
+    AddStatsRewardsAndLinks(scene, ui);
     AddSocial(ui);
     ui.SetActive(true);
 }

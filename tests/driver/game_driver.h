@@ -32,6 +32,8 @@ class GameDriver {
 public:
     // Monday 3 March 2025, noon UTC.
     static constexpr std::int64_t kDefaultDate = 1'741'003'200;
+    // For this many days, StartReadyToPlay keeps the daily wheel from opening over the map.
+    static constexpr int kDaysWithoutWheel = 30;
     static constexpr double kPatience = 30;
 
     // With no data folder in the options it plays in a temporary one. Nothing runs before one of the Starts.

@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "driver/game_driver.h"
 #include "platform/storage/local_store.h"
+#include "services/daily/daily_reward_window.h"
 #include "ui/windows/ui_manager.h"
 
 namespace torvane {
@@ -44,6 +45,10 @@ void GameDriver::StartReadyToPlay(const std::function<void(PlayerProfile&)>& edi
     LocalStore& store = LocalStore::Instance();
     store.SetInt(kTutorialCompletedKey, 1);
     store.SetInt(kQuickSellTutorialKey, 1);
+    store.WriteTogether([&] {
+        const int today = DateTime::Now().LocalDayNumber();
+        for (int day = today; day < today + kDaysWithoutWheel; ++day) store.SetInt(DailyRewardWindow::DayKey(day), 1);
+    });
     std::optional<PlayerProfile> profile = ReadProfile(store.GetString(kProfileKey));
     if (!profile) profile = CreateNewPlayerProfile();
     MarkIntroductionsSeen(*profile);

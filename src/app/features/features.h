@@ -13,6 +13,7 @@ void AddTrading(Node& scene, UIManager& ui);
 void AddMap(Node& scene, UIManager& ui);
 void AddCareer(Node& scene, UIManager& ui);
 void AddServices(Node& scene, UIManager& ui);
+void AddStatsRewardsAndLinks(Node& scene, UIManager& ui);
 void AddSocial(UIManager& ui);
 
 }  // namespace torvane

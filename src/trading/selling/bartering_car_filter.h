@@ -3,13 +3,11 @@
 
 #include "core/cars/car_data.h"
 #include "platform/widgets/button.h"
+#include "trading/market/offer_order.h"
 
 namespace torvane {
 
 class Dropdown;
-
-// By match rate. Default leaves the order alone.
-enum class SortState { Default, Ascending, Descending };
 
 class BarteringCarFilter : public WidgetOf<BarteringCarFilter> {
 public:

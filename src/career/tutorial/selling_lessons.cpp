@@ -1,0 +1,314 @@
+#include "career/tutorial/selling_lessons.h"
+
+#include "career/tutorial/tutorial_fsm.h"
+#include "career/tutorial/tutorial_slider_dot.h"
+#include "core/inventory/inventory_manager.h"
+#include "platform/widgets/canvas.h"
+#include "trading/clients/bartering_manager.h"
+#include "ui/guide/hand_for_tutorial.h"
+#include "ui/rewards/reward_helper.h"
+#include "ui/windows/ui_manager.h"
+
+namespace torvane {
+namespace {
+
+constexpr float kSafeChance = 0.8f, kRiskyChance = 0.3f;
+// The hand points up and a little to the left.
+constexpr float kHandFromBelow = 60;
+// The action of both lessons that follows their last sale.
+constexpr int kSoldAction = 13;
+
+constexpr const char* kTryLower =
+    "It didn't work... Try <color=#04AE00><b>lowering the price</b></color> to <color=#04AE00><b>increase sell chance</b></color>.";
+
+std::string ChanceLine(int percent) {
+    return fmt::format("Your <color=#04AE00><b>sell-chance</b></color> is <color=#04AE00><b>{}%</b></color>. Let's try!", percent);
+}
+
+BarteringManager& Clients() {
+    return BarteringManager::Instance();
+}
+
+void FillClientForFirstCar() {
+    Clients().FillInitialClient(*InventoryManager::Profile().cars.at(0));
+}
+
+bool IsCampaignActive() {
+    return InventoryManager::Profile().campaignData.isActive;
+}
+
+}  // namespace
+
+void SellingLesson::LockSellingWindow() const {
+    stage.barteringChangeCar->SetActive(false);
+    stage.barteringRejectButton->SetActive(false);
+    stage.sellChanceInfoButton->SetInteractable(false);
+    stage.advertisingButton->SetInteractable(false);
+    tutorial.SetNavigationEnabled(false);
+    UIManager::Instance().SetView(UIManager::View::Bartering, "Automatic");
+    Bubble().EnableHole(false);
+}
+
+void SellingLesson::AskToPickCar(std::string text) {
+    EnableInput(false);
+    Later(1, [this, text = std::move(text)] {
+        WhenThere(TutorialStage::ClientCarEntry, [this, text](Widget& entry) {
+            Speech speech = Prompt(text, Position::Bottom, {entry});
+            speech.targetTransform = entry;
+            speech.customPointerPosition = {120, 60};
+            speech.highlightedObjectClickCallback = Next();
+            Bubble().Show(std::move(speech));
+            entry.PunchScale(0.1f, 0.3f);
+        });
+    });
+}
+
+void SellingLesson::OnSliderChanged(Action action) {
+    stage.barteringSlider->changed.Subscribe(sliderListeners, tutorial.whileRunning.Guard([action = std::move(action)](float /*price*/) { action(); }));
+}
+
+void SellingLesson::ShowHandMovingSlider() {
+    HandForTutorial& hand = tutorial.CreateHand(*stage.barteringSlider);
+    const float reach = stage.barteringSlider->Track().GetSize().x * 0.45f;
+    hand.DoNotAnimate();
+    hand.SetRotation(kHandFromBelow);
+    hand.SetPosition({reach, 24});
+    hand.TweenPosition({-reach, 24}, 1.3f).Eased(Ease::InOutSine).Delayed(0.3f).Loops(kForever, LoopType::Yoyo);
+    OnSliderChanged([this] { tutorial.DestroyHand(); });
+}
+
+void TutorialBarteringState::EnterState() {
+    FillClientForFirstCar();
+    LockSellingWindow();
+    PerformNextAction();
+}
+
+void TutorialBarteringState::Perform(int action) {
+    switch (action) {
+        case 0:
+            return AskToPickCar("Let's <color=#04AE00><b>sell</b></color> the first car!");
+        case 1:
+            stage.barteringSlider->SetNormalizedValue(0.1f);
+            GuideSliderTo(kSafeChance, Price::Raise);
+            return Bubble().Show(Prompt("Use <color=#04AE00><b>slider</b></color> to <color=#04AE00><b>set</b></color> your <color=#04AE00><b>offer</b></color>!",
+                                        Position::MiddleHigher, {stage.offerCard}));
+        case 2:
+            return GuideOffer("<color=#04AE00><b>Place</b></color> your offer.", true);
+        case 3:
+            return BringNextClient("<color=#04AE00><b>Good job!</b></color> Sell next car!");
+        case 4:
+            stage.barteringSlider->SetNormalizedValue(0.1f);
+            return GuideSliderTo(kRiskyChance, Price::Raise);
+        case 5:
+            return GuideOffer(ChanceLine(30), false, kForever);
+        case 6:
+            return AfterPause(0.1f, [this] {
+                Bubble().Show(Prompt(kTryLower, Position::MiddleHigher, {stage.offerCard}));
+                GuideSliderTo(kSafeChance, Price::Lower);
+            });
+        case 7:
+            return GuideOffer(ChanceLine(80), true, 2);
+        case 8:
+            return BringNextClient("<color=#04AE00><b>Good job!</b></color> Sell your last car!");
+        case 9:
+            return AfterPause(1.3f, [this] {
+                tutorial.placeOfferButtonPerformsNextStep = true;
+                ShowHandMovingSlider();
+                LetPlayerOffer("It's all on you now. <color=#04AE00><b>Sell the last car!</b></color>");
+            });
+        case 10:
+        case 11:
+            StopListeningToSlider();
+            tutorial.DestroyHand();
+            CloseBubble();
+            if (tutorial.wasBarteringSuccess) return JumpTo(kSoldAction);
+            return AfterSpinner([this, action] {
+                if (action == 10) return LetPlayerOffer(kTryLower);
+                Bubble().Show(Prompt("The price is still too high. <color=#04AE00><b>Set the price lower to increase sell chance.</b></color>",
+                                     Position::MiddleHigher, {stage.offerCard}));
+                GuideSliderTo(kSafeChance, Price::Lower);
+            });
+        case 12:
+            return GuideOffer(ChanceLine(80), true);
+        case kSoldAction:
+            tutorial.DestroyHand();
+            CloseBubble();
+            return AfterSpinner([this] {
+                Bubble().Show(Line("<color=#04AE00><b>Good job!</b></color> You sold your last car!", Position::Bottom,
+                                   [this] {
+                                       SetSliderUsable(true);
+                                       tutorial.TransitionToState(TutorialFSM::Lesson::MissionsFirst);
+                                   },
+                                   "OK"));
+            });
+        default:
+            return;
+    }
+}
+
+void TutorialBarteringState::BringNextClient(std::string text) {
+    EnableInput(false);
+    Later(1, [this, text = std::move(text)] {
+        FillClientForFirstCar();
+        TutorialStage::BackToCarList();
+        AskToPickCar(text);
+    });
+}
+
+void TutorialBarteringState::GuideSliderTo(float chance, Price direction) {
+    Slider& slider = *stage.barteringSlider;
+    stage.SetPlaceOfferButtonInteractable(false);
+    SetSliderUsable(true);
+    auto& dot = slider.Track().Add<TutorialSliderDot>(slider, chance, TutorialStage::SellChanceAt);
+    HandForTutorial& hand = tutorial.CreateHand(slider.Track());
+    hand.DoNotAnimate();
+    hand.SetRotation(kHandFromBelow);
+    hand.SetCanvasCenter(slider.Knob().CanvasCenter() + Vec2(0, 16));
+    hand.TweenPosition(hand.PositionFor(dot.CanvasCenter() + Vec2(0, 16)), 1).Loops(kForever);
+
+    OnSliderChanged([=, this, &slider, &dot] {
+        tutorial.DestroyHand();
+        dot.Pulse();
+        // The end of the track counts too, so that no tuning of the chance can trap the player.
+        const bool isReached = direction == Price::Raise ? TutorialStage::SellChance() <= chance || slider.NormalizedValue() >= 1
+                                                         : TutorialStage::SellChance() >= chance || slider.NormalizedValue() <= 0;
+        if (!isReached) return;
+        StopListeningToSlider();
+        EnableInput(false);
+        slider.SetNormalizedValue(dot.CurrentDotNormalizedValue());
+        dot.Destroy();
+        CloseBubble();
+        PerformNextAction();
+        Later(0.12f, [chance] { TutorialStage::ShowSellChance(chance * 100); });
+    });
+}
+
+void TutorialBarteringState::GuideOffer(std::string text, bool succeeds, int labelPulses) {
+    SetSliderUsable(false);
+    Clients().hardcodedOutcome = succeeds;
+    tutorial.whileRunning.StartRoutine([=, this]() -> Routine {
+        co_await RealSeconds(0.1);
+        Speech speech = Prompt(text, Position::MiddleHigher, {stage.offerCard, stage.placeOfferButton});
+        // In free play the press itself moves the lesson on.
+        if (!tutorial.placeOfferButtonPerformsNextStep) {
+            speech.highlightedObjectClickCallback = [this] {
+                stage.sellChanceLabel->KillTweens();
+                tutorial.DestroyHand();
+                AfterSpinner(Next());
+            };
+        }
+        Bubble().Show(std::move(speech));
+        if (labelPulses != 0) stage.sellChanceLabel->PunchScale(0.2f, 0.5f, 3).Loops(labelPulses);
+        co_await Until([] { return !GetCanvas().IsPointerDown(); });
+        HandForTutorial& hand = tutorial.CreateHand(*stage.placeOfferButton);
+        hand.SetRotation(45);
+        hand.SetPosition({220, 20});
+        stage.SetPlaceOfferButtonInteractable(true);
+    });
+}
+
+void TutorialBarteringState::LetPlayerOffer(std::string text) {
+    Clients().hardcodedOutcome.reset();
+    stage.SetPlaceOfferButtonInteractable(true);
+    SetSliderUsable(true);
+    Bubble().Show(Prompt(std::move(text), Position::MiddleHigher, {stage.offerCard}));
+    OnSliderChanged([this] {
+        StopListeningToSlider();
+        CloseBubble();
+    });
+}
+
+void TutorialBarteringSecondState::EnterState() {
+    tutorial.placeOfferButtonPerformsNextStep = true;
+    Clients().hardcodedOutcome.reset();
+    LockSellingWindow();
+    StartWithNewClient();
+}
+
+void TutorialBarteringSecondState::StartWithNewClient() {
+    Clients().FillClient();
+    TutorialStage::BackToCarList();
+    currentAction = 0;
+    PerformNextAction();
+}
+
+void TutorialBarteringSecondState::Perform(int action) {
+    switch (action) {
+        case 0:
+            return AskToPickCar("<color=#04AE00><b>Client's waiting!</b></color> Sell a car.");
+        case 1:
+            return AfterPause(0.1f, [this] { ShowHandMovingSlider(); });
+        case 2:
+            return OnOfferPlaced();
+        case 3:
+            return AfterSpinner([this] {
+                Bubble().Show(Line("You failed to sell a car... <color=#04AE00><b>Next client</b></color> will come in <color=#04AE00><b>few seconds</b></color>!",
+                                   Position::Middle, [this] { OnClientLost(); }));
+            });
+        case 4: {
+            Speech speech = Line("You can  <color=#04AE00><b>advertise</b></color> to make new <color=#04AE00><b>clients come instantly</b></color>!", Position::Bottom, Next());
+            speech.objectsToHighlight = {stage.barteringSpeedUpClientPanel};
+            // It is only being shown; the next bubble hands it over.
+            stage.barteringSpeedUpClientButton->SetInteractable(false);
+            stage.rewardedButton->SetInteractable(false);
+            Time().SetScale(0);
+            return Bubble().Show(std::move(speech));
+        }
+        case 5:
+            return OfferFreeGem();
+        case kSoldAction:
+            return AfterSpinner([this] { Bubble().Show(Line("Car sold. Solid work!", Position::Bottom, [this] { OnCarSold(); })); });
+        default:
+            return;
+    }
+}
+
+void TutorialBarteringSecondState::OnOfferPlaced() {
+    StopListeningToSlider();
+    tutorial.DestroyHand();
+    if (tutorial.wasBarteringSuccess) {
+        ++clientsServed;
+        return JumpTo(kSoldAction);
+    }
+    if (!tutorial.hasClientRejected) {
+        currentAction = 2;
+        return;
+    }
+    ++clientsRejected;
+    if (!IsCampaignActive()) return JumpTo(3);
+    // Only after the spinner, or the new client would get the old one's refusal.
+    AfterSpinner([this] { StartWithNewClient(); });
+}
+
+void TutorialBarteringSecondState::OnClientLost() {
+    TutorialStage::BackToCarList();
+    const bool teachesAdvertising = clientsRejected > 2 && !IsCampaignActive();
+    Clients().ResetClient(teachesAdvertising ? 0 : 10, false, true);
+    TutorialStage::ShowClientCountdown(teachesAdvertising ? 15 : 5);
+    currentAction = teachesAdvertising ? 4 : 0;
+    AfterPause(teachesAdvertising ? 2 : 5.5f, Next());
+}
+
+void TutorialBarteringSecondState::OfferFreeGem() {
+    Widget& button = *stage.barteringSpeedUpClientButton;
+    button.SetInteractable(true);
+    Time().SetScale(0);
+    Speech speech = Prompt("Here's a free gem. <color=#04AE00><b>Activate advertising now!</b></color>", Position::Bottom, {stage.barteringSpeedUpClientPanel, button});
+    speech.highlightedObjectClickCallback = [this] {
+        tutorial.DestroyHand();
+        currentAction = 0;
+        PerformNextAction();
+    };
+    Bubble().Show(std::move(speech));
+    RewardHelper::ShowPremiumCurrency(1, *Bubble().FindFirst<CharacterPortrait>());
+    InventoryManager::Instance().AddPremiumCurrency(1, true);
+    tutorial.CreateHand(button).SetRotation(45);
+}
+
+void TutorialBarteringSecondState::OnCarSold() {
+    if (clientsServed > 1) return tutorial.TransitionToState(TutorialFSM::Lesson::MissionsSecond);
+    clientsRejected = 0;
+    StartWithNewClient();
+}
+
+}  // namespace torvane

@@ -1,0 +1,27 @@
+// The widgets of DailyRewardWindow.
+#pragma once
+
+#include "platform/kit/kit.h"
+
+namespace torvane {
+
+struct DailyRewardLayout {
+    struct Slot {
+        Widget* glow;
+        Image* icon;
+        Label* amountText;
+    };
+
+    Label *titleText, *spinText;
+    Widget *wheelObject, *wheel;
+    std::array<Slot, 8> panels;
+    Widget* weeklyBonus;
+    Label* weeklyRewardText;
+    std::array<Widget*, 7> fullDays;
+    SolidButton* button;
+    Button* close;
+};
+
+DailyRewardLayout BuildDailyRewardLayout(Widget& root);
+
+}  // namespace torvane

@@ -1,0 +1,123 @@
+// Statistics, the daily wheel, notifications and links, in the running game.
+#include <gmock/gmock.h>
+
+#include "core/inventory/inventory_manager.h"
+#include "driver/game_driver.h"
+#include "platform/http/url.h"
+#include "platform/services/notifications/local_notifications.h"
+#include "services/links/linking_manager.h"
+#include "services/links/notifications_manager.h"
+#include "services/stats/chart_data.h"
+#include "support/core_game.h"
+
+namespace torvane {
+namespace {
+
+using testing::ElementsAre;
+constexpr int kDay = DateTime::kSecondsPerDay;
+
+std::string LinkWith(const std::vector<DeeplinkAction>& actions) {
+    return "torvane://open?" + UrlEscape(R"({"deeplinkActions":)" + ToJson(actions) + "}");
+}
+
+TEST(ChartsTest, QuietDaysKeepTheLastBalanceAndTodayIsLive) {
+    CoreGame game([](PlayerProfile& profile) { profile.softCurrency = 77; });
+    const auto trade = [](int daysAgo, TransactionType type, int price, std::int64_t balance) {
+        return Transaction{.transactionType = type, .transactionValue = price, .carData = MakeCar("Haulo", 100),
+                           .walletBalance = balance, .timeStamp = DateTime::Now().AddSeconds(-daysAgo * kDay)};
+    };
+    const std::vector log{trade(9, TransactionType::QuickSell, 500, 10), trade(2, TransactionType::SellSuccess, 40, 20),
+                          trade(2, TransactionType::CarBuy, 100, 30), trade(0, TransactionType::QuickSell, 150, 40)};
+    EXPECT_THAT(DailyValues(ChartType::PlayerWealthPerDay, log, game.Profile(), 4), ElementsAre(10, 10, 30, 30, 77));
+    EXPECT_THAT(DailyValues(ChartType::CarsSoldPerDay, log, game.Profile(), 4), ElementsAre(0, 0, 1, 0, 1));
+    EXPECT_THAT(DailyValues(ChartType::DailyProfit, log, game.Profile(), 4), ElementsAre(0, 0, -60, 0, 50));
+    EXPECT_THAT(DailyValues(ChartType::CarsInGarageValue, {}, game.Profile(), 2), ElementsAre(0, 0, 0));
+    EXPECT_EQ(CashUnitsPerDivision(23'456), 4'000);
+    EXPECT_EQ(CashUnitsPerDivision(0), 0);
+}
+
+TEST(ChartsTest, EveryChartOpensForAPlayerWithoutTrades) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    game.Tap("stats");
+    game.Tap("Charts");
+    for (const auto& [tab, header] : {std::pair("Sales", "Cars sold"), {"Profit", "Daily profit"}, {"Cars", "Cars in garage value"}}) {
+        game.Tap(tab);
+        game.WaitFor(header);
+    }
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+TEST(DailyRewardTest, AWeekOfVisitsEndsInTheBonusAndEachDayPaysOnce) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    game.Restart(GameDriver::kDaysWithoutWheel * kDay);
+    const auto wealth = [] { return InventoryManager::Profile().softCurrency + InventoryManager::Profile().premiumCurrency; };
+    for (int day = 1; day <= 7; ++day) {
+        game.Restart(kDay);
+        const std::int64_t before = wealth();
+        game.WaitFor(day < 7 ? fmt::format("Spin {} day", 7 - day) : "BONUS REWARD!");
+        if (day < 7) game.Tap("SPIN");
+        game.WaitFor("COLLECT");
+        const Vec2 collect = game.Find("COLLECT")->point;
+        for (int tap = 0; tap < 3; ++tap) game.Tap(collect);
+        // Quitting while the coins fly loses nothing, and the day is not offered again.
+        game.Restart();
+        game.Wait(2);
+        EXPECT_FALSE(game.CanTap("daily-button"));
+        const std::vector<std::int64_t> prizes = day < 7 ? std::vector<std::int64_t>{3, 1000, 5000, 2000, 5, 500, 1, 10000} : std::vector<std::int64_t>{50'003};
+        EXPECT_THAT(prizes, testing::Contains(wealth() - before));
+    }
+    game.Restart(kDay);
+    game.WaitFor("Spin 5 days");
+}
+
+TEST(NotificationsTest, NoneFiresAtNightOrInThePast) {
+    struct Case {
+        int hour, minute, delay, firesOnDay, firesAtHour, firesAtMinute;
+    };
+    for (const Case& c : {Case{12, 0, 10, 3, 12, 1}, {21, 30, 3600, 4, 7, 0}, {5, 0, 3600, 3, 7, 0}, {7, 10, 60, 3, 7, 11}}) {
+        const Runtime runtime({.startUnixSeconds = DateTime::FromLocal({2025, 3, 3, c.hour, c.minute, 0}).UnixSeconds()});
+        EXPECT_EQ(NotificationsManager::FireTime(c.delay), DateTime::FromLocal({2025, 3, c.firesOnDay, c.firesAtHour, c.firesAtMinute, 0}));
+    }
+}
+
+TEST(NotificationsTest, AllFourAreScheduledOnlyWhileTheGameIsAway) {
+    GameDriver game;
+    game.StartReadyToPlay([](PlayerProfile& profile) {
+        profile.lastContainersDeliveryTimeBinary = DateTime::Now().ToBinaryText();
+        profile.carShowData.StartCarShow(7200, 5);
+        profile.cars.push_back(MakeCar("Haulo"));
+        profile.cars[0]->isPainting = true;
+        profile.cars[0]->finishPaintTime = DateTime::Now().AddSeconds(900).ToBinary();
+    });
+    game.MakeCurrent().SetPaused(true);
+    EXPECT_EQ(Service<LocalNotifications>().Scheduled().size(), 4U);
+    game.MakeCurrent().SetPaused(false);
+    EXPECT_TRUE(Service<LocalNotifications>().Scheduled().empty());
+}
+
+TEST(LinksTest, ALinkWaitsForTheGameAndItsMalformedActionsAreSkipped) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    game.Quit();
+    game.Start();
+    game.ClearRecords();
+    for (const char* url : {"torvane://open", "torvane://open?%7B", "?{\"deeplinkActions\":7}"}) game.OpenLink(url);
+    game.OpenLink(LinkWith({{"free-gems", "4294967297"}, {"free-cash", "0"}, {"free-cash", "12x"},
+                            {"auctions-car", R"({"carName":"Hero","priceMultiplier":0})"},
+                            {"auctions-car", R"({"carName":"Hero","priceMultiplier":0.5})"},
+                            {"set-view", "garage"}, {"set-view", "missions"}, {"free-gems", "25"}}));
+    game.LogIn();
+    const int gems = InventoryManager::Profile().premiumCurrency;
+    game.Tap("CLAIM");
+    game.Wait(2);
+
+    EXPECT_EQ(game.View(), "Garage");
+    EXPECT_EQ(InventoryManager::Profile().premiumCurrency, gems + 25);
+    const auto& offers = InventoryManager::Instance().GetCurrentAdvertisements();
+    EXPECT_EQ(std::ranges::count_if(offers, [](const auto& offer) { return offer->carData->carName == "Hero"; }), 1);
+}
+
+}  // namespace
+}  // namespace torvane
