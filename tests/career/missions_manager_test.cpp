@@ -37,7 +37,8 @@ TEST_F(MissionsTest, ChallengesAreWorded) {
          "Buy 1 car of any type with V8 engine and Mileage < 40K marked as Good Deal from Map."},
         {R"("type":"Sell","targetAmount":3,"sellParameters":{"style":"SUV","mustBeRepainted":true,"specifiedMinimumProfit":2000})",
          "Repaint and sell 3 SUVs with at least $2.0K profit each."},
-        {R"("type":"Garage","targetAmount":1,"garageParameters":{"type":"Unlock","carStyle":"Sedan"})", "Unlock Sedan garage."},
+        {R"("type":"Garage","targetAmount":1,"garageParameters":{"type":"Unlock","carStyle":"Sedan"})",
+         "Unlock Sedan garage."},
         {R"("type":"Monetisation","targetAmount":1)", "Speed up client 1 time."},
         {R"("type":"RepaintCar","targetAmount":1)", "Repaint 1 cars."},
         {R"("type":"GarageContent","targetAmount":4)", "Have 4 cars of Truck type in garage."},
@@ -52,7 +53,8 @@ TEST_F(MissionsTest, ReportsCountOnlyWithinTheirConditions) {
     const CarPtr car = offer->carData = Utility::GetRandomCarOfStyle(Style::Truck, false);
     car->paidValue = car->MarketValue() * 8 / 10;
 
-    const Challenge bargain = Parse(R"("type":"Buy","targetAmount":9,"buyParameters":{"auctionOnlyPercentBelowMP":20})");
+    const Challenge bargain =
+        Parse(R"("type":"Buy","targetAmount":9,"buyParameters":{"auctionOnlyPercentBelowMP":20})");
     EXPECT_EQ(bargain.Count(0, BuyProgressParameters(BuySource::Market, offer)), 1);
     offer->advertisementType = AdvertisementData::AdvertisementType::BuyNow;
     EXPECT_EQ(bargain.Count(0, BuyProgressParameters(BuySource::Market, offer)), 0);

@@ -23,8 +23,11 @@ std::string LinkWith(const std::vector<DeeplinkAction>& actions) {
 TEST(ChartsTest, QuietDaysKeepTheLastBalanceAndTodayIsLive) {
     CoreGame game([](PlayerProfile& profile) { profile.softCurrency = 77; });
     const auto trade = [](int daysAgo, TransactionType type, int price, std::int64_t balance) {
-        return Transaction{.transactionType = type, .transactionValue = price, .carData = MakeCar("Haulo", 100),
-                           .walletBalance = balance, .timeStamp = DateTime::Now().AddSeconds(-daysAgo * kDay)};
+        return Transaction{.transactionType = type,
+                           .transactionValue = price,
+                           .carData = MakeCar("Haulo", 100),
+                           .walletBalance = balance,
+                           .timeStamp = DateTime::Now().AddSeconds(-daysAgo * kDay)};
     };
     const std::vector log{trade(9, TransactionType::QuickSell, 500, 10), trade(2, TransactionType::SellSuccess, 40, 20),
                           trade(2, TransactionType::CarBuy, 100, 30), trade(0, TransactionType::QuickSell, 150, 40)};
@@ -41,7 +44,8 @@ TEST(ChartsTest, EveryChartOpensForAPlayerWithoutTrades) {
     game.StartReadyToPlay();
     game.Tap("stats");
     game.Tap("Charts");
-    for (const auto& [tab, header] : {std::pair("Sales", "Cars sold"), {"Profit", "Daily profit"}, {"Cars", "Cars in garage value"}}) {
+    for (const auto& [tab, header] :
+         {std::pair("Sales", "Cars sold"), {"Profit", "Daily profit"}, {"Cars", "Cars in garage value"}}) {
         game.Tap(tab);
         game.WaitFor(header);
     }
@@ -52,7 +56,9 @@ TEST(DailyRewardTest, AWeekOfVisitsEndsInTheBonusAndEachDayPaysOnce) {
     GameDriver game;
     game.StartReadyToPlay();
     game.Restart(GameDriver::kDaysWithoutWheel * kDay);
-    const auto wealth = [] { return InventoryManager::Profile().softCurrency + InventoryManager::Profile().premiumCurrency; };
+    const auto wealth = [] {
+        return InventoryManager::Profile().softCurrency + InventoryManager::Profile().premiumCurrency;
+    };
     for (int day = 1; day <= 7; ++day) {
         game.Restart(kDay);
         const std::int64_t before = wealth();
@@ -65,7 +71,9 @@ TEST(DailyRewardTest, AWeekOfVisitsEndsInTheBonusAndEachDayPaysOnce) {
         game.Restart();
         game.Wait(2);
         EXPECT_FALSE(game.CanTap("daily-button"));
-        const std::vector<std::int64_t> prizes = day < 7 ? std::vector<std::int64_t>{3, 1000, 5000, 2000, 5, 500, 1, 10000} : std::vector<std::int64_t>{50'003};
+        const std::vector<std::int64_t> prizes = day < 7
+                                                     ? std::vector<std::int64_t>{3, 1000, 5000, 2000, 5, 500, 1, 10000}
+                                                     : std::vector<std::int64_t>{50'003};
         EXPECT_THAT(prizes, testing::Contains(wealth() - before));
     }
     game.Restart(kDay);
@@ -76,9 +84,12 @@ TEST(NotificationsTest, NoneFiresAtNightOrInThePast) {
     struct Case {
         int hour, minute, delay, firesOnDay, firesAtHour, firesAtMinute;
     };
-    for (const Case& c : {Case{12, 0, 10, 3, 12, 1}, {21, 30, 3600, 4, 7, 0}, {5, 0, 3600, 3, 7, 0}, {7, 10, 60, 3, 7, 11}}) {
-        const Runtime runtime({.startUnixSeconds = DateTime::FromLocal({2025, 3, 3, c.hour, c.minute, 0}).UnixSeconds()});
-        EXPECT_EQ(NotificationsManager::FireTime(c.delay), DateTime::FromLocal({2025, 3, c.firesOnDay, c.firesAtHour, c.firesAtMinute, 0}));
+    for (const Case& c :
+         {Case{12, 0, 10, 3, 12, 1}, {21, 30, 3600, 4, 7, 0}, {5, 0, 3600, 3, 7, 0}, {7, 10, 60, 3, 7, 11}}) {
+        const Runtime runtime(
+            {.startUnixSeconds = DateTime::FromLocal({2025, 3, 3, c.hour, c.minute, 0}).UnixSeconds()});
+        EXPECT_EQ(NotificationsManager::FireTime(c.delay),
+                  DateTime::FromLocal({2025, 3, c.firesOnDay, c.firesAtHour, c.firesAtMinute, 0}));
     }
 }
 
@@ -104,10 +115,14 @@ TEST(LinksTest, ALinkWaitsForTheGameAndItsMalformedActionsAreSkipped) {
     game.Start();
     game.ClearRecords();
     for (const char* url : {"torvane://open", "torvane://open?%7B", "?{\"deeplinkActions\":7}"}) game.OpenLink(url);
-    game.OpenLink(LinkWith({{"free-gems", "4294967297"}, {"free-cash", "0"}, {"free-cash", "12x"},
+    game.OpenLink(LinkWith({{"free-gems", "4294967297"},
+                            {"free-cash", "0"},
+                            {"free-cash", "12x"},
                             {"auctions-car", R"({"carName":"Hero","priceMultiplier":0})"},
                             {"auctions-car", R"({"carName":"Hero","priceMultiplier":0.5})"},
-                            {"set-view", "garage"}, {"set-view", "missions"}, {"free-gems", "25"}}));
+                            {"set-view", "garage"},
+                            {"set-view", "missions"},
+                            {"free-gems", "25"}}));
     game.LogIn();
     const int gems = InventoryManager::Profile().premiumCurrency;
     game.Tap("CLAIM");

@@ -51,7 +51,8 @@ void LevelUpPanel::StopAndHide() {
     Hide();
 }
 
-ChallengesCompletedPopup::ChallengesCompletedPopup() : PopupWindow(kNoFade), layout(BuildChallengesCompletedLayout(*this)) {
+ChallengesCompletedPopup::ChallengesCompletedPopup()
+    : PopupWindow(kNoFade), layout(BuildChallengesCompletedLayout(*this)) {
     layout.dimmer->tapped.Subscribe(*this, [this] { isSkipping = true; });
 }
 

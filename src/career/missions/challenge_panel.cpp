@@ -7,9 +7,9 @@
 #include "platform/storage/local_store.h"
 #include "trading/advertising/advertising_panel.h"
 #include "trading/market/auctions_window.h"
-#include "ui/rewards/reward_helper.h"
 #include "trading/market/car_style_filter.h"
 #include "ui/guide/character_dialog_popup.h"
+#include "ui/rewards/reward_helper.h"
 #include "ui/sound/audio_manager.h"
 #include "ui/windows/ui_manager.h"
 
@@ -23,7 +23,8 @@ using View = UIManager::View;
 constexpr int kLastHintLevel = 2;
 
 const char* StyleIcon(CarData::Style style) {
-    constexpr std::array kIcons{"icons/style_truck", "icons/style_sedan", "icons/style_suv", "icons/style_coupe", "icons/style_super"};
+    constexpr std::array kIcons{"icons/style_truck", "icons/style_sedan", "icons/style_suv", "icons/style_coupe",
+                                "icons/style_super"};
     return kIcons.at(static_cast<std::size_t>(style));
 }
 
@@ -72,7 +73,8 @@ View PlaceOf(const Challenge& challenge) {
 }
 
 std::string ProgressText(const Challenge& challenge, int amount) {
-    if (challenge.type != GetProfit && challenge.type != ReachProfit) return fmt::format("{}/{}", amount, challenge.targetAmount);
+    if (challenge.type != GetProfit && challenge.type != ReachProfit)
+        return fmt::format("{}/{}", amount, challenge.targetAmount);
     return Utility::FormatPrice(amount) + "/" + Utility::FormatPrice(challenge.targetAmount);
 }
 
@@ -118,7 +120,8 @@ void ChallengePanel::RedirectButton() {
         return GoToChallenge(challenge);
     }
     LocalStore::Instance().SetInt(hintKey, 1);
-    CharacterDialogPopup::Instance().ShowChoice({.text = challenge.Description(), .acceptButtonText = "OK"}, "Go to challenge",
+    CharacterDialogPopup::Instance().ShowChoice({.text = challenge.Description(), .acceptButtonText = "OK"},
+                                                "Go to challenge",
                                                 Guard([this, &challenge] { GoToChallenge(challenge); }));
 }
 
@@ -126,7 +129,8 @@ void ChallengePanel::GoToChallenge(const Challenge& challenge) {
     const View place = PlaceOf(challenge);
     UIManager::Instance().SetView(place, "ChallengeRedirection");
     if (challenge.type == Buy && place == View::Auctions && challenge.buyParameters.styleSpecified) {
-        After(0.1f, [style = challenge.buyParameters.style] { AuctionsWindow::Instance().Filter().SetFilterTo(style); });
+        After(0.1f,
+              [style = challenge.buyParameters.style] { AuctionsWindow::Instance().Filter().SetFilterTo(style); });
     }
     if (challenge.type == Advertising) AdvertisingPanel::Instance().Show();
     AnalyticsManager::Instance().LogCustomEvent("challenge-redirect", NameOf(challenge.type));

@@ -6,7 +6,8 @@ namespace {
 using namespace theme;
 
 void BuildHeader(Widget& page, MissionsLayout& layout) {
-    Widget& header = kit::Row(page, 32).Height(320).Padding({kMargin + 8, 0}).Gradient(kBrand.Lighter(0.08f), kBrand.Darker(0.12f));
+    Widget& header =
+        kit::Row(page, 32).Height(320).Padding({kMargin + 8, 0}).Gradient(kBrand.Lighter(0.08f), kBrand.Darker(0.12f));
     layout.rankBadge = &kit::Icon(header, "ranks/1", 240);
     layout.level = &kit::Title(*layout.rankBadge, "").FontSize(92).Centered().Size(110, 110).At(anchor::kCenter);
 
@@ -17,7 +18,10 @@ void BuildHeader(Widget& page, MissionsLayout& layout) {
 
     layout.customize = &header.Add<Button>().Named("customize").Size(150, 150).Background(kWhite, kRound);
     layout.logo = &kit::Icon(*layout.customize, "logos/1", 126);
-    kit::Glyph(*layout.customize, "edit", 58, kInk).Padding(13).Background(kGold, kRound).At(anchor::kBottomRight, {8, 8});
+    kit::Glyph(*layout.customize, "edit", 58, kInk)
+        .Padding(13)
+        .Background(kGold, kRound)
+        .At(anchor::kBottomRight, {8, 8});
 }
 
 // A band with folded ends.
@@ -45,7 +49,9 @@ MissionsLayout BuildMissionsLayout(Widget& root) {
     layout.missionsCompletedInfo = &kit::Card(content, 12, 40).Column(12, Align::Center);
     kit::Icon(*layout.missionsCompletedInfo, "icons/trophy", 200);
     kit::Heading(*layout.missionsCompletedInfo, "You have done it all!");
-    kit::Body(*layout.missionsCompletedInfo, "Every challenge is completed. The town is yours.").Tint(kMuted).Centered();
+    kit::Body(*layout.missionsCompletedInfo, "Every challenge is completed. The town is yours.")
+        .Tint(kMuted)
+        .Centered();
 
     kit::Heading(content, "Perks").Margin({0, 12, 0, 0});
     layout.perks = &content.Add<Widget>().Grid(2, 20);
@@ -90,7 +96,8 @@ LevelUpLayout BuildLevelUpLayout(Widget& root) {
     LevelUpLayout layout{};
     layout.dimmer = &root.Add<Button>().Named("level-up").Motionless().Fill().Background(kDim.WithAlpha(0.85f));
     layout.glow = &kit::Icon(*layout.dimmer, "effects/rays", 1050).Tint(kGold).At(anchor::kCenter, {0, -120});
-    const ParticleStyle stars{.sprite = Art("icons/star"), .size = {40, 96}, .speed = {700, 1700}, .seconds = {1.2f, 2}};
+    const ParticleStyle stars{
+        .sprite = Art("icons/star"), .size = {40, 96}, .speed = {700, 1700}, .seconds = {1.2f, 2}};
     layout.stars = &layout.dimmer->Add<Particles>(stars).Size(80, 80).At(anchor::kCenter, {0, -120});
     layout.badge = &kit::Icon(*layout.dimmer, "icons/level", 460).At(anchor::kCenter, {0, -120});
     layout.level = &kit::Title(*layout.badge, "").FontSize(220).Centered().Size(300, 300);

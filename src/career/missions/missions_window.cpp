@@ -59,7 +59,8 @@ MissionsWindow::MissionsWindow() : layout(BuildMissionsLayout(*this)) {
     Config<RankConfig>();
     for (const Mission& mission : Config<MissionsConfig>().missions) {
         while (challengePanels.size() < mission.challenges.size()) {
-            challengePanels.push_back(&layout.challenges->Add<ChallengePanel>(static_cast<int>(challengePanels.size())));
+            challengePanels.push_back(
+                &layout.challenges->Add<ChallengePanel>(static_cast<int>(challengePanels.size())));
         }
     }
     for (const PerkKind& kind : kPerkKinds) perkPanels.push_back(BuildPerkPanel(*layout.perks, kind.title, kind.icon));
@@ -111,7 +112,9 @@ void MissionsWindow::RefreshPerks() {
         panel.title->SetColor(isActive ? theme::kInk : theme::kMuted);
         panel.amount->SetText(isActive ? fmt::format("{}{:g}%", kind.valueSign, value * 100)
                                        : fmt::format("Available on level {}", RequiredLevel(kind)));
-        panel.amount->FontSize(isActive ? 34 : 27).Tint(theme::kWhite).Background(isActive ? theme::kGo : theme::kMuted, kRound);
+        panel.amount->FontSize(isActive ? 34 : 27)
+            .Tint(theme::kWhite)
+            .Background(isActive ? theme::kGo : theme::kMuted, kRound);
     }
 }
 

@@ -10,9 +10,11 @@ struct Page {
 };
 
 constexpr std::array<Page, 4> kPages{{
-    {"intro/page_1", "Another grey Monday", "The same desk, the same papers, the same old dream of a yard full of cars."},
+    {"intro/page_1", "Another grey Monday",
+     "The same desk, the same papers, the same old dream of a yard full of cars."},
     {"intro/page_2", "A letter!", "Your old friend Zuzo is a mayor now, and has a favour to ask."},
-    {"intro/page_3", "The town needs a dealer", "The showroom by the sea stands empty, and nobody knows cars like you do."},
+    {"intro/page_3", "The town needs a dealer",
+     "The showroom by the sea stands empty, and nobody knows cars like you do."},
     {"intro/page_4", "Time to go", "One suitcase, one ticket and no regrets."},
 }};
 
@@ -38,7 +40,10 @@ IntroLayout BuildIntroLayout(Widget& root) {
         layout.clouds.push_back(&layout.sky->Add<Image>(Art("intro/cloud")).Width(cloud.z).CenterAt(Vec2(cloud)));
     }
     layout.plane = &layout.sky->Add<Image>(Art("intro/plane")).Width(720);
-    layout.skip = &kit::Button(root, "SKIP", kInkLight.Lighter(0.12f)).Small().Named("intro-skip").At(anchor::kTopRight, {-kMargin, kMargin});
+    layout.skip = &kit::Button(root, "SKIP", kInkLight.Lighter(0.12f))
+                       .Small()
+                       .Named("intro-skip")
+                       .At(anchor::kTopRight, {-kMargin, kMargin});
     return layout;
 }
 

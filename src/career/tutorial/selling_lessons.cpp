@@ -19,10 +19,12 @@ constexpr float kHandFromBelow = 60;
 constexpr int kSoldAction = 13;
 
 constexpr const char* kTryLower =
-    "It didn't work... Try <color=#04AE00><b>lowering the price</b></color> to <color=#04AE00><b>increase sell chance</b></color>.";
+    "It didn't work... Try <color=#04AE00><b>lowering the price</b></color> to <color=#04AE00><b>increase sell "
+    "chance</b></color>.";
 
 std::string ChanceLine(int percent) {
-    return fmt::format("Your <color=#04AE00><b>sell-chance</b></color> is <color=#04AE00><b>{}%</b></color>. Let's try!", percent);
+    return fmt::format(
+        "Your <color=#04AE00><b>sell-chance</b></color> is <color=#04AE00><b>{}%</b></color>. Let's try!", percent);
 }
 
 BarteringManager& Clients() {
@@ -64,7 +66,8 @@ void SellingLesson::AskToPickCar(std::string text) {
 }
 
 void SellingLesson::OnSliderChanged(Action action) {
-    stage.barteringSlider->changed.Subscribe(sliderListeners, tutorial.whileRunning.Guard([action = std::move(action)](float /*price*/) { action(); }));
+    stage.barteringSlider->changed.Subscribe(
+        sliderListeners, tutorial.whileRunning.Guard([action = std::move(action)](float /*price*/) { action(); }));
 }
 
 void SellingLesson::ShowHandMovingSlider() {
@@ -90,8 +93,10 @@ void TutorialBarteringState::Perform(int action) {
         case 1:
             stage.barteringSlider->SetNormalizedValue(0.1f);
             GuideSliderTo(kSafeChance, Price::Raise);
-            return Bubble().Show(Prompt("Use <color=#04AE00><b>slider</b></color> to <color=#04AE00><b>set</b></color> your <color=#04AE00><b>offer</b></color>!",
-                                        Position::MiddleHigher, {stage.offerCard}));
+            return Bubble().Show(
+                Prompt("Use <color=#04AE00><b>slider</b></color> to <color=#04AE00><b>set</b></color> your "
+                       "<color=#04AE00><b>offer</b></color>!",
+                       Position::MiddleHigher, {stage.offerCard}));
         case 2:
             return GuideOffer("<color=#04AE00><b>Place</b></color> your offer.", true);
         case 3:
@@ -124,8 +129,10 @@ void TutorialBarteringState::Perform(int action) {
             if (tutorial.wasBarteringSuccess) return JumpTo(kSoldAction);
             return AfterSpinner([this, action] {
                 if (action == 10) return LetPlayerOffer(kTryLower);
-                Bubble().Show(Prompt("The price is still too high. <color=#04AE00><b>Set the price lower to increase sell chance.</b></color>",
-                                     Position::MiddleHigher, {stage.offerCard}));
+                Bubble().Show(
+                    Prompt("The price is still too high. <color=#04AE00><b>Set the price lower to increase sell "
+                           "chance.</b></color>",
+                           Position::MiddleHigher, {stage.offerCard}));
                 GuideSliderTo(kSafeChance, Price::Lower);
             });
         case 12:
@@ -134,12 +141,13 @@ void TutorialBarteringState::Perform(int action) {
             tutorial.DestroyHand();
             CloseBubble();
             return AfterSpinner([this] {
-                Bubble().Show(Line("<color=#04AE00><b>Good job!</b></color> You sold your last car!", Position::Bottom,
-                                   [this] {
-                                       SetSliderUsable(true);
-                                       tutorial.TransitionToState(TutorialFSM::Lesson::MissionsFirst);
-                                   },
-                                   "OK"));
+                Bubble().Show(Line(
+                    "<color=#04AE00><b>Good job!</b></color> You sold your last car!", Position::Bottom,
+                    [this] {
+                        SetSliderUsable(true);
+                        tutorial.TransitionToState(TutorialFSM::Lesson::MissionsFirst);
+                    },
+                    "OK"));
             });
         default:
             return;
@@ -170,8 +178,9 @@ void TutorialBarteringState::GuideSliderTo(float chance, Price direction) {
         tutorial.DestroyHand();
         dot.Pulse();
         // The end of the track counts too, so that no tuning of the chance can trap the player.
-        const bool isReached = direction == Price::Raise ? TutorialStage::SellChance() <= chance || slider.NormalizedValue() >= 1
-                                                         : TutorialStage::SellChance() >= chance || slider.NormalizedValue() <= 0;
+        const bool isReached = direction == Price::Raise
+                                   ? TutorialStage::SellChance() <= chance || slider.NormalizedValue() >= 1
+                                   : TutorialStage::SellChance() >= chance || slider.NormalizedValue() <= 0;
         if (!isReached) return;
         StopListeningToSlider();
         EnableInput(false);
@@ -242,11 +251,16 @@ void TutorialBarteringSecondState::Perform(int action) {
             return OnOfferPlaced();
         case 3:
             return AfterSpinner([this] {
-                Bubble().Show(Line("You failed to sell a car... <color=#04AE00><b>Next client</b></color> will come in <color=#04AE00><b>few seconds</b></color>!",
-                                   Position::Middle, [this] { OnClientLost(); }));
+                Bubble().Show(
+                    Line("You failed to sell a car... <color=#04AE00><b>Next client</b></color> will come in "
+                         "<color=#04AE00><b>few seconds</b></color>!",
+                         Position::Middle, [this] { OnClientLost(); }));
             });
         case 4: {
-            Speech speech = Line("You can  <color=#04AE00><b>advertise</b></color> to make new <color=#04AE00><b>clients come instantly</b></color>!", Position::Bottom, Next());
+            Speech speech = Line(
+                "You can  <color=#04AE00><b>advertise</b></color> to make new <color=#04AE00><b>clients come "
+                "instantly</b></color>!",
+                Position::Bottom, Next());
             speech.objectsToHighlight = {stage.barteringSpeedUpClientPanel};
             // It is only being shown; the next bubble hands it over.
             stage.barteringSpeedUpClientButton->SetInteractable(false);
@@ -257,7 +271,8 @@ void TutorialBarteringSecondState::Perform(int action) {
         case 5:
             return OfferFreeGem();
         case kSoldAction:
-            return AfterSpinner([this] { Bubble().Show(Line("Car sold. Solid work!", Position::Bottom, [this] { OnCarSold(); })); });
+            return AfterSpinner(
+                [this] { Bubble().Show(Line("Car sold. Solid work!", Position::Bottom, [this] { OnCarSold(); })); });
         default:
             return;
     }
@@ -293,7 +308,8 @@ void TutorialBarteringSecondState::OfferFreeGem() {
     Widget& button = *stage.barteringSpeedUpClientButton;
     button.SetInteractable(true);
     Time().SetScale(0);
-    Speech speech = Prompt("Here's a free gem. <color=#04AE00><b>Activate advertising now!</b></color>", Position::Bottom, {stage.barteringSpeedUpClientPanel, button});
+    Speech speech = Prompt("Here's a free gem. <color=#04AE00><b>Activate advertising now!</b></color>",
+                           Position::Bottom, {stage.barteringSpeedUpClientPanel, button});
     speech.highlightedObjectClickCallback = [this] {
         tutorial.DestroyHand();
         currentAction = 0;

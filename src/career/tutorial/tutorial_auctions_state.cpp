@@ -30,24 +30,30 @@ void TutorialAuctionsState::Perform(int action) {
     CloseBubble();
     switch (action) {
         case 0:
-            return WhenThere([] { return TutorialStage::MarketOfferEntry(0); }, [this](Widget& offer) {
-                HandForTutorial& hand = tutorial.CreateHand(offer);
-                hand.SetPosition(kToBuyButton);
-                hand.SetRotation(45);
-                Bubble().Show(Prompt("That <color=#04AE00><b>truck</b></color> looks good. <color=#04AE00><b>Buy it!</b></color>", Position::Middle, {offer}));
-            });
+            return WhenThere(
+                [] { return TutorialStage::MarketOfferEntry(0); },
+                [this](Widget& offer) {
+                    HandForTutorial& hand = tutorial.CreateHand(offer);
+                    hand.SetPosition(kToBuyButton);
+                    hand.SetRotation(45);
+                    Bubble().Show(Prompt(
+                        "That <color=#04AE00><b>truck</b></color> looks good. <color=#04AE00><b>Buy it!</b></color>",
+                        Position::Middle, {offer}));
+                });
         case 1:
         case 4:
             return AfterPause(1, [this] { AskToBid(); });
         case 3:
             EnableInput(false);
             return Later(0.5f, [this] {
-                WhenThere([] { return TutorialStage::MarketOfferEntry(1); }, [this](Widget& offer) { AskForSecondTruck(offer); });
+                WhenThere([] { return TutorialStage::MarketOfferEntry(1); },
+                          [this](Widget& offer) { AskForSecondTruck(offer); });
             });
         case 5:
             return AfterPause(1, [this] {
                 PointAtBarButton(*stage.barteringButton, true);
-                Speech speech = Prompt("That's it! Let's sell those cars!", Position::BottomMiddle, {stage.barteringButton});
+                Speech speech =
+                    Prompt("That's it! Let's sell those cars!", Position::BottomMiddle, {stage.barteringButton});
                 speech.highlightedObjectClickCallback = [this] {
                     tutorial.DestroyHand();
                     tutorial.TransitionToState(TutorialFSM::Lesson::BarteringSecond);
@@ -65,12 +71,15 @@ void TutorialAuctionsState::AskForSecondTruck(Widget& secondOffer) {
     HandForTutorial& hand = tutorial.CreateHand(secondOffer);
     hand.SetRotation(45);
     hand.SetMultiPosAnim({kToBuyButton + up, kToBuyButton}, 1.8f);
-    Bubble().Show(Prompt("Nice deal! Now, <color=#04AE00><b>buy one more truck</b></color>!", Position::Bottom, {firstOffer, secondOffer}));
+    Bubble().Show(Prompt("Nice deal! Now, <color=#04AE00><b>buy one more truck</b></color>!", Position::Bottom,
+                         {firstOffer, secondOffer}));
 }
 
 void TutorialAuctionsState::AskToBid() {
-    Speech speech = Prompt("To start the auction tap the <color=#04AE00><b>NEGOTIATE</b></color> button, then <color=#04AE00><b>TAP rapidly</b></color> to lower the price.",
-                           Position::Top, {stage.auctionsBidComponent});
+    Speech speech = Prompt(
+        "To start the auction tap the <color=#04AE00><b>NEGOTIATE</b></color> button, then <color=#04AE00><b>TAP "
+        "rapidly</b></color> to lower the price.",
+        Position::Top, {stage.auctionsBidComponent});
     speech.highlightedObjectClickCallback = [this] { tutorial.DestroyHand(); };
     Bubble().Show(std::move(speech));
     HandForTutorial& hand = tutorial.CreateHand(*stage.bidButton);

@@ -24,12 +24,20 @@ Action TutorialBaseState::Next() {
     return tutorial.whileRunning.Guard([this] { PerformNextAction(); });
 }
 
-TutorialBaseState::Speech TutorialBaseState::Prompt(std::string text, Position position, std::vector<Handle<Widget>> highlights) {
-    return {.text = std::move(text), .acceptButtonText = "", .popupPosition = position, .objectsToHighlight = std::move(highlights)};
+TutorialBaseState::Speech TutorialBaseState::Prompt(std::string text, Position position,
+                                                    std::vector<Handle<Widget>> highlights) {
+    return {.text = std::move(text),
+            .acceptButtonText = "",
+            .popupPosition = position,
+            .objectsToHighlight = std::move(highlights)};
 }
 
-TutorialBaseState::Speech TutorialBaseState::Line(std::string text, Position position, Action onClose, const char* button) {
-    return {.text = std::move(text), .acceptButtonText = button, .popupPosition = position, .closePopupCallback = std::move(onClose)};
+TutorialBaseState::Speech TutorialBaseState::Line(std::string text, Position position, Action onClose,
+                                                  const char* button) {
+    return {.text = std::move(text),
+            .acceptButtonText = button,
+            .popupPosition = position,
+            .closePopupCallback = std::move(onClose)};
 }
 
 void TutorialBaseState::CloseBubble() {

@@ -48,22 +48,28 @@ void TutorialEntryState::Perform(int action) {
         case 1:
             return MayorSays("Do you remember our old times? ‘Twas fun!");
         case 2:
-            return MayorSays("As I recall, you wanted to have a yard full of cars. Guess, <color=#04AE00><b>your dream</b></color> can come true...");
+            return MayorSays(
+                "As I recall, you wanted to have a yard full of cars. Guess, <color=#04AE00><b>your dream</b></color> "
+                "can come true...");
         case 3:
             Bubble().EnableHole(true);
             Bubble().SetKeyImage(true);
             MapManager::Instance().FocusOnDealership();
-            return MayorSays("Here are the <color=#04AE00><b>keys</b></color> to your own <color=#04AE00><b>Torvane</b></color>!");
+            return MayorSays(
+                "Here are the <color=#04AE00><b>keys</b></color> to your own <color=#04AE00><b>Torvane</b></color>!");
         case 4:
             return ShowRewards();
         case 5:
             Bubble().SetSkipButton(RemoteConfigManager::Instance().parameters.skipTutorialEnabled);
             GrantRewards();
-            MayorSays("I hired an <color=#04AE00><b>assistant</b></color> for you. She shall help you in your business.");
+            MayorSays(
+                "I hired an <color=#04AE00><b>assistant</b></color> for you. She shall help you in your business.");
             return Bubble().EnableHole(true);
         case 6:
-            return Bubble().Show(Line("Hey, I'm Zozed! This city has no secrets for me. I will make sure your business is on the <color=#04AE00><b>good track</b></color>.",
-                                      Position::Bottom, [this] { tutorial.TransitionToState(TutorialFSM::Lesson::Bartering); }));
+            return Bubble().Show(
+                Line("Hey, I'm Zozed! This city has no secrets for me. I will make sure your business is on the "
+                     "<color=#04AE00><b>good track</b></color>.",
+                     Position::Bottom, [this] { tutorial.TransitionToState(TutorialFSM::Lesson::Bartering); }));
         default:
             return;
     }
@@ -82,12 +88,13 @@ void TutorialEntryState::ShowRewards() {
         carRewards.push_back(Utility::GetRandomCarOfStyle(CarData::Style::Truck, false));
         showTile(0.8f + 0.2f * static_cast<float>(i), 2 + i, RewardTile::RewardType::Car, carRewards.back(), 1);
     }
-    Speech speech = Line("I’ve got a bunch of <color=#04AE00><b>gifts for you</b></color> to start with!", Position::Top,
-                         [this] {
-                             RewardWindow::Instance().HideRewards();
-                             AfterPause(1, Next());
-                         },
-                         "CLAIM");
+    Speech speech = Line(
+        "I’ve got a bunch of <color=#04AE00><b>gifts for you</b></color> to start with!", Position::Top,
+        [this] {
+            RewardWindow::Instance().HideRewards();
+            AfterPause(1, Next());
+        },
+        "CLAIM");
     speech.character = StoryCharacter::Mayor;
     speech.showDimmer = false;  // The reward window has its own.
     Bubble().Show(std::move(speech));

@@ -86,7 +86,8 @@ void TutorialFSM::DestroyHand() {
 
 void TutorialFSM::SetNavigationEnabled(bool enabled) const {
     TopHud::Instance().ChangeButtonsStates(enabled);
-    for (Button* button : {stage.careerButton, stage.barteringButton, stage.mapButton, stage.carMarketButton, stage.garageButton}) {
+    for (Button* button :
+         {stage.careerButton, stage.barteringButton, stage.mapButton, stage.carMarketButton, stage.garageButton}) {
         button->SetInteractable(enabled);
     }
     for (const char* name : {"bartering", "car market", "marketing agency", "garage"}) {
@@ -107,9 +108,11 @@ void TutorialFSM::TutorialFinished(bool mainTutorial) {
     CharacterDialogPopup::Instance().SetSkipButton(false);
 
     SetNavigationEnabled(true);
-    for (Widget* hidden : {stage.barteringChangeCar, stage.barteringRejectButton, stage.auctionsBackButton}) hidden->SetActive(true);
-    for (Widget* locked : std::initializer_list<Widget*>{stage.sliderRow, stage.sellChanceInfoButton, stage.advertisingButton, stage.rewardedButton,
-                                                         &MissionsWindow::Instance().ChallengeRow(0), &MissionsWindow::Instance().ChallengeRow(1)}) {
+    for (Widget* hidden : {stage.barteringChangeCar, stage.barteringRejectButton, stage.auctionsBackButton})
+        hidden->SetActive(true);
+    for (Widget* locked : std::initializer_list<Widget*>{
+             stage.sliderRow, stage.sellChanceInfoButton, stage.advertisingButton, stage.rewardedButton,
+             &MissionsWindow::Instance().ChallengeRow(0), &MissionsWindow::Instance().ChallengeRow(1)}) {
         locked->SetInteractable(true);
     }
     MapManager::Instance().EnableTouchCameraMovement();
@@ -124,7 +127,8 @@ void TutorialFSM::TutorialFinished(bool mainTutorial) {
         CloudSaveManager::Instance().SaveData();
     });
     if (mainTutorial) {
-        AnalyticsManager::Instance().LogTutorialFinishedEvent(static_cast<int>(DateTime::Now().SecondsSince(tutorialStartTime)));
+        AnalyticsManager::Instance().LogTutorialFinishedEvent(
+            static_cast<int>(DateTime::Now().SecondsSince(tutorialStartTime)));
         Finished.Raise();
     }
 }

@@ -1,5 +1,5 @@
-// Leads a new player through the first play, lesson by lesson. Nothing of its progress is saved: an interrupted tutorial
-// begins again with a new profile. The main scene owns it.
+// Leads a new player through the first play, lesson by lesson. Nothing of its progress is saved: an interrupted
+// tutorial begins again with a new profile. The main scene owns it.
 #pragma once
 
 #include "career/tutorial/tutorial_stage.h"
@@ -36,7 +36,9 @@ public:
 
     bool IsTutorialRunning() const override { return isTutorialRunning; }
     bool IsInFirstSellingLesson() const override { return isTutorialRunning && currentLesson == Lesson::Bartering; }
-    bool IsInSecondSellingLesson() const override { return isTutorialRunning && currentLesson == Lesson::BarteringSecond; }
+    bool IsInSecondSellingLesson() const override {
+        return isTutorialRunning && currentLesson == Lesson::BarteringSecond;
+    }
     void OnOfferPlaced(std::optional<bool> rolledSuccess, bool isLastTry) override;
 
     // There is one hand at a time. It is drawn above the bubble's dimmer.

@@ -1,11 +1,11 @@
 #include "career/tutorial/tutorial_stage.h"
 
 #include "platform/widgets/recycling_list.h"
+#include "trading/clients/new_client_countdown.h"
+#include "trading/clients/speed_up_new_client.h"
 #include "trading/market/auctions_window.h"
 #include "trading/selling/bartering_slider.h"
 #include "trading/selling/bartering_window.h"
-#include "trading/clients/new_client_countdown.h"
-#include "trading/clients/speed_up_new_client.h"
 #include "trading/selling/spinner_panel.h"
 #include "ui/hud/bottom_hud.h"
 

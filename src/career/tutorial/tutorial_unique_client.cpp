@@ -47,7 +47,8 @@ void TutorialUniqueClient::OnHagglingShown() {
     if (!client || !client->isUnique) return;
     tutorialComponent.currentStep = kHagglingStep;
     tutorialComponent.RunTutorialStep();
-    InventoryManager::Instance().AddPremiumCurrency(EconomyManager::CashToGems(client->requestedCar->MarketValue()), true);
+    InventoryManager::Instance().AddPremiumCurrency(EconomyManager::CashToGems(client->requestedCar->MarketValue()),
+                                                    true);
 }
 
 void TutorialUniqueClient::Conclude(int step) {

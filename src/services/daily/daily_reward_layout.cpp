@@ -16,7 +16,13 @@ void BuildWheel(Widget& stage, DailyRewardLayout& layout) {
         DailyRewardLayout::Slot& slot = layout.panels[i];
         slot.glow = &kit::Rays(sector, 260, kWhite).At(anchor::kCenter, {0, -300});
         slot.icon = &kit::Icon(sector, "icons/cash", 124).At(anchor::kCenter, {0, -300});
-        slot.amountText = &kit::Heading(sector, "").FontSize(40).Tint(kWhite).DropShadow(kInk.WithAlpha(0.6f)).Centered().Width(140).At(anchor::kCenter, {0, -208});
+        slot.amountText = &kit::Heading(sector, "")
+                               .FontSize(40)
+                               .Tint(kWhite)
+                               .DropShadow(kInk.WithAlpha(0.6f))
+                               .Centered()
+                               .Width(140)
+                               .At(anchor::kCenter, {0, -208});
     }
     kit::Icon(*layout.wheelObject, "wheel/rim", kWheel);
     kit::Icon(*layout.wheelObject, "wheel/hub", 190);
@@ -50,7 +56,8 @@ DailyRewardLayout BuildDailyRewardLayout(Widget& root) {
     }
     layout.spinText = &kit::Body(column, "").Tint(kWhite).Centered();
     layout.button = &kit::Button(column, "").Big().Silent().Named("daily-button").Width(560);
-    layout.close = &kit::CloseButton(root).Silent().At(anchor::kTopRight, {-kMargin, kMargin}).Background(kInkLight, kRound);
+    layout.close =
+        &kit::CloseButton(root).Silent().At(anchor::kTopRight, {-kMargin, kMargin}).Background(kInkLight, kRound);
     return layout;
 }
 

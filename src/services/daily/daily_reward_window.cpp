@@ -35,7 +35,8 @@ DailyRewardWindow::DailyRewardWindow() : layout(BuildDailyRewardLayout(*this)) {
 void DailyRewardWindow::Initialize() {
     Window::Initialize();
     SetRewards(SpinData());
-    RemoteConfigManager::Instance().configRefreshed.Subscribe(*this, [this](const Parameters& parameters) { SetRewards(parameters.dailySpinData); });
+    RemoteConfigManager::Instance().configRefreshed.Subscribe(
+        *this, [this](const Parameters& parameters) { SetRewards(parameters.dailySpinData); });
 }
 
 void DailyRewardWindow::SetRewards(const DailySpinData& data) {
@@ -44,7 +45,8 @@ void DailyRewardWindow::SetRewards(const DailySpinData& data) {
         layout.panels[i].icon->SetArt(kIcons.at(static_cast<std::size_t>(prizes[i].type)));
         layout.panels[i].amountText->SetText(fmt::format("x{}", prizes[i].amount));
     }
-    layout.weeklyRewardText->SetText(fmt::format("<sprite index=0> {}   <sprite index=1> {}", data.weeklyCash, data.weeklyGems));
+    layout.weeklyRewardText->SetText(
+        fmt::format("<sprite index=0> {}   <sprite index=1> {}", data.weeklyCash, data.weeklyGems));
 }
 
 int DailyRewardWindow::CountConsecutiveDaysBefore(int day) {
@@ -74,7 +76,8 @@ bool DailyRewardWindow::TryShowDailyReward() {
 
 void DailyRewardWindow::Prepare() {
     const int daysLeft = kDaysBeforeBonus - daysBefore;
-    layout.spinText->SetText(fmt::format("Spin {} day{} more\nto win a super reward!", daysLeft, daysLeft >= 2 ? "s" : ""));
+    layout.spinText->SetText(
+        fmt::format("Spin {} day{} more\nto win a super reward!", daysLeft, daysLeft >= 2 ? "s" : ""));
     layout.spinText->SetActive(!IsWeeklyBonus());
     layout.titleText->SetText(IsWeeklyBonus() ? "YOUR WEEKLY\nBONUS REWARD!" : "DAILY REWARD!");
     layout.wheelObject->SetActive(!IsWeeklyBonus());
@@ -118,7 +121,8 @@ void DailyRewardWindow::SetEndState() {
     state = State::End;
     layout.button->SetText("COLLECT");
     layout.button->SetInteractable(true);
-    const auto* highest = std::ranges::min_element(layout.panels, {}, [](const auto& slot) { return slot.icon->CanvasCenter().y; });
+    const auto* highest =
+        std::ranges::min_element(layout.panels, {}, [](const auto& slot) { return slot.icon->CanvasCenter().y; });
     drawnIndex = highest - layout.panels.begin();
     highest->icon->TweenScale(1.2f, 0.5f);
     highest->glow->SetActive(true);
@@ -140,7 +144,8 @@ void DailyRewardWindow::Collect() {
         case DailyRewardType::PremiumCurrency:
             return RewardHelper::AddPremiumCurrency(prize.amount, icon);
         case DailyRewardType::Car:
-            return RewardWindow::Instance().CreateCarPanel().ShowCarReward(InventoryManager::Instance().GetAndBuyCarTutorialReward());
+            return RewardWindow::Instance().CreateCarPanel().ShowCarReward(
+                InventoryManager::Instance().GetAndBuyCarTutorialReward());
     }
 }
 

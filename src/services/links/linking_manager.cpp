@@ -35,7 +35,9 @@ std::vector<DeeplinkAction> ReadDeeplinkActions(std::string_view url) {
     const std::size_t mark = url.find('?');
     if (mark == std::string_view::npos) return {};
     url.remove_prefix(mark + 1);
-    return FromJson<DeeplinkActionsList>(UrlUnescape(url.substr(0, url.find('?')))).value_or(DeeplinkActionsList()).deeplinkActions;
+    return FromJson<DeeplinkActionsList>(UrlUnescape(url.substr(0, url.find('?'))))
+        .value_or(DeeplinkActionsList())
+        .deeplinkActions;
 }
 
 void LinkingManager::StartListening() {
@@ -64,10 +66,11 @@ void LinkingManager::HandlePairData(const std::string& key, const std::string& v
 
 bool LinkingManager::OfferCar(const std::string& value) {
     const CarAdvertisement fallback{.priceMultiplier = 0.5f};
-    const CarAdvertisement wanted = HoldsDocument(value) ? FromJson<CarAdvertisement>(value).value_or(fallback) : fallback;
+    const CarAdvertisement wanted =
+        HoldsDocument(value) ? FromJson<CarAdvertisement>(value).value_or(fallback) : fallback;
     if (!(wanted.priceMultiplier > 0)) return false;
-    AuctionsManager::Instance().AddAdvertisement(
-        Utility::GetSuperDealMarketOffer(Utility::kAnyStyle, Utility::GetCarByName(wanted.carName), wanted.priceMultiplier));
+    AuctionsManager::Instance().AddAdvertisement(Utility::GetSuperDealMarketOffer(
+        Utility::kAnyStyle, Utility::GetCarByName(wanted.carName), wanted.priceMultiplier));
     return true;
 }
 
@@ -75,7 +78,8 @@ bool LinkingManager::OfferCurrency(std::string_view value, bool isGems) {
     int amount = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), amount);
     if (error != std::errc() || end != value.data() + value.size() || amount <= 0) return false;
-    RewardWindow::Instance().ShowCurrencyReward(amount, isGems ? RewardPanel::RewardType::PremiumCurrency : RewardPanel::RewardType::SoftCurrency);
+    RewardWindow::Instance().ShowCurrencyReward(
+        amount, isGems ? RewardPanel::RewardType::PremiumCurrency : RewardPanel::RewardType::SoftCurrency);
     return true;
 }
 
@@ -83,7 +87,8 @@ bool LinkingManager::SwitchView(const std::string& value) {
     if (std::exchange(viewChanged, true)) return false;
     After(0.2f, [value] {
         const bool showsAdvertising = value == "advertising";
-        UIManager::Instance().SetView(showsAdvertising ? UIManager::View::Bartering : ConvertToView(value), "PushNotification");
+        UIManager::Instance().SetView(showsAdvertising ? UIManager::View::Bartering : ConvertToView(value),
+                                      "PushNotification");
         if (showsAdvertising) AdvertisingPanel::Instance().Show();
     });
     return true;
@@ -91,8 +96,9 @@ bool LinkingManager::SwitchView(const std::string& value) {
 
 UIManager::View LinkingManager::ConvertToView(std::string_view name) {
     using enum UIManager::View;
-    constexpr std::pair<std::string_view, UIManager::View> kViews[] = {{"auctions", Auctions}, {"garage", Garage}, {"bartering", Bartering},
-                                                                       {"missions", Missions}, {"museum", Museum}, {"shop", Shop}};
+    constexpr std::pair<std::string_view, UIManager::View> kViews[] = {{"auctions", Auctions},   {"garage", Garage},
+                                                                       {"bartering", Bartering}, {"missions", Missions},
+                                                                       {"museum", Museum},       {"shop", Shop}};
     for (const auto& [viewName, view] : kViews) {
         if (viewName == name) return view;
     }

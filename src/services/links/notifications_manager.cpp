@@ -22,7 +22,8 @@ Routine NotificationsManager::ListenToPushMessages() {
     co_await Until([] { return AnalyticsManager::Instance().firebaseInitialized; });
     PushMessaging& push = Service<PushMessaging>();
     push.tokenReceived.Subscribe(*this, [] { LogDebug("Received a push token"); });
-    push.messageReceived.Subscribe(*this, [](const PushMessage& message) { LinkingManager::Instance().HandleCloudMessageData(message.data); });
+    push.messageReceived.Subscribe(
+        *this, [](const PushMessage& message) { LinkingManager::Instance().HandleCloudMessageData(message.data); });
     push.StartListening();
 }
 
@@ -48,17 +49,21 @@ void NotificationsManager::SetNotification(std::string text, int seconds) {
 void NotificationsManager::SetNotifications() {
     if (!SaveData::NotificationsEnabled()) return;
     SetNotification(RemoteConfigManager::Instance().parameters.notificationMessage, DateTime::kSecondsPerDay);
-    if (const int seconds = static_cast<int>(PortAuctionsManager::Instance().GetTimeSpanToNextContainers()); seconds > 1) {
+    if (const int seconds = static_cast<int>(PortAuctionsManager::Instance().GetTimeSpanToNextContainers());
+        seconds > 1) {
         SetNotification("New container has been delivered! 📦 🚢 🌊", seconds);
     }
-    if (const CarShowData& show = InventoryManager::Profile().carShowData; show.isActive) SetCarShowNotification(show.timeLeftInSeconds);
+    if (const CarShowData& show = InventoryManager::Profile().carShowData; show.isActive)
+        SetCarShowNotification(show.timeLeftInSeconds);
     if (const InventoryManager& inventory = InventoryManager::Instance(); inventory.IsAnyCarDuringPainting()) {
-        SetNotification("🔔 Zozed:  Hey Boss, car painting is complete! Claim your 🚗 car now!", inventory.GetSecondsToEndPainting());
+        SetNotification("🔔 Zozed:  Hey Boss, car painting is complete! Claim your 🚗 car now!",
+                        inventory.GetSecondsToEndPainting());
     }
 }
 
 void NotificationsManager::SetCarShowNotification(int time) {
-    if (SaveData::NotificationsEnabled()) SetNotification("Car Show has finished! 🏎 Claim your reward! 💰💰💰", time);
+    if (SaveData::NotificationsEnabled())
+        SetNotification("Car Show has finished! 🏎 Claim your reward! 💰💰💰", time);
 }
 
 void NotificationsManager::ClearNotifications() {

@@ -76,8 +76,10 @@ void StatsWindow::ShowReportsPanel() {
     layout.totalProfit->SetText(Utility::FormatPrice(profile.totalProfit));
     layout.totalCashSpent->SetText(Utility::FormatPrice(profile.totalCashSpent));
     layout.garageValue->SetText(Utility::FormatPrice(profile.GetTotalGarageValue()));
-    const std::array sold{profile.trucksSold, profile.sedansSold, profile.suvsSold, profile.coupesSold, profile.supersSold};
-    const std::array profit{profile.trucksProfit, profile.sedansProfit, profile.suvsProfit, profile.coupesProfit, profile.supersProfit};
+    const std::array sold{profile.trucksSold, profile.sedansSold, profile.suvsSold, profile.coupesSold,
+                          profile.supersSold};
+    const std::array profit{profile.trucksProfit, profile.sedansProfit, profile.suvsProfit, profile.coupesProfit,
+                            profile.supersProfit};
     for (std::size_t style = 0; style < layout.styles.size(); ++style) {
         layout.styles[style].carsSoldValue->SetText(std::to_string(sold[style]));
         layout.styles[style].profitValue->SetText(Utility::FormatPrice(profit[style]));
@@ -94,7 +96,8 @@ void StatsWindow::ShowChart(ChartType type) {
     layout.header->SetText(kHeaders.at(static_cast<std::size_t>(type)));
     std::vector<LineChart::Point> points;
     std::int64_t max = 0;
-    for (const std::int64_t value : DailyValues(type, PlayerStats::Instance().data.transactions, InventoryManager::Profile(), kDaysToShow)) {
+    for (const std::int64_t value :
+         DailyValues(type, PlayerStats::Instance().data.transactions, InventoryManager::Profile(), kDaysToShow)) {
         max = std::max(max, value);
         points.push_back({static_cast<double>(value), DayLabel(kDaysToShow - static_cast<int>(points.size()))});
     }

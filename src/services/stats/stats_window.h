@@ -1,4 +1,5 @@
-// The player's trading record: lifetime figures on one tab, the last two weeks as charts on the other. UIManager owns it.
+// The player's trading record: lifetime figures on one tab, the last two weeks as charts on the other. UIManager owns
+// it.
 #pragma once
 
 #include "platform/runtime/registry.h"
