@@ -19,6 +19,7 @@ void BuildMainScene(Node& scene) {
     AddServices(scene, ui);
     AddStatsRewardsAndLinks(scene, ui);
     AddSocial(ui);
+    AddSettings(scene, ui);
     ui.SetActive(true);
 }
 

@@ -15,5 +15,6 @@ void AddCareer(Node& scene, UIManager& ui);
 void AddServices(Node& scene, UIManager& ui);
 void AddStatsRewardsAndLinks(Node& scene, UIManager& ui);
 void AddSocial(UIManager& ui);
+void AddSettings(Node& scene, UIManager& ui);
 
 }  // namespace torvane

@@ -3,6 +3,7 @@
 #include "trading/market/auctions_manager.h"
 #include "trading/market/auctions_window.h"
 #include "trading/purchase/car_purchase_popup.h"
+#include "trading/garage/garage_window.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/view_hooks.h"
 
@@ -20,6 +21,7 @@ void AddMarket(Node& scene, UIManager& ui) {
 
 void AddTrading(Node& scene, UIManager& ui) {
     AddMarket(scene, ui);
+    ConnectHooks<GarageViewHooks>(ui.AddView<GarageWindow>(UIManager::View::Garage));
 }
 
 }  // namespace torvane

@@ -1,0 +1,24 @@
+#include "app/features/features.h"
+#include "services/debug/data_getter.h"
+#include "services/debug/debug_panel.h"
+#include "services/settings/rate_window.h"
+#include "services/settings/settings_window.h"
+#include "services/settings/whats_new_window.h"
+#include "ui/windows/ui_manager.h"
+
+namespace torvane {
+
+void AddSettings(Node& scene, UIManager& ui) {
+    SettingsWindow& settings = ui.AddWindow<SettingsWindow>(UiLayer::Popups);
+    ConnectHooks<SettingsButtonHooks>(settings);
+    ui.AddWindow<RateWindow>(UiLayer::Popups);
+    ConnectHooks<WhatsNewHooks>(ui.AddWindow<WhatsNewWindow>(UiLayer::Popups));
+    scene.Add<DataGetter>();
+
+    if constexpr (TORVANE_DEBUG_PANEL) {
+        DebugPanel& panel = ui.AddWindow<DebugPanel>(UiLayer::Popups);
+        settings.debugPanelRequested.Subscribe(panel, [&panel] { panel.Show(); });
+    }
+}
+
+}  // namespace torvane

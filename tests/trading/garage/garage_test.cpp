@@ -1,0 +1,109 @@
+#include "core/economy/economy_manager.h"
+#include "core/stats/player_stats.h"
+#include "trading/garage/garage_car_list_panel.h"
+#include "trading/garage/garage_fixture.h"
+#include "ui/dialogs/dialog_window.h"
+
+namespace torvane {
+namespace {
+
+class GarageTest : public GarageFixture {
+protected:
+    void QuickSellFirstCar() {
+        if (!game.CanTap("quick-sell")) game.Tap("quick-sell-arrow");
+        game.Tap("quick-sell");
+    }
+};
+
+TEST(QuickSell, PaysSeventyPercentRoundedToTens) {
+    EXPECT_EQ(QuickSellPrice(12'345), 8'640);
+}
+
+TEST_F(GarageTest, ASlotIsBoughtOnlyWithEnoughCash) {
+    Start(1, [](PlayerProfile& profile) {
+        profile.garagesData[0].slots = 2;
+        profile.softCurrency = 3500;
+    });
+    OpenGarage();
+    EXPECT_EQ(CountText("Empty slot"), 1);
+    game.Tap("buy-slot");
+    EXPECT_EQ(Profile().softCurrency, 500);
+    EXPECT_EQ(CountText("Empty slot"), 2);
+    EXPECT_TRUE(game.HasText("1/3"));
+
+    game.ScrollTo("buy-slot");
+    game.Tap("buy-slot");
+    game.WaitFor("Not enough money");
+    EXPECT_EQ(Profile().garagesData[0].slots, 3);
+    EXPECT_EQ(Profile().softCurrency, 500);
+}
+
+TEST_F(GarageTest, AQuickSaleWarnsOnceAndThenSellsTheNewestCar) {
+    Start(2);
+    Profile().quickSellIntroduced = false;
+    const CarPtr older = Profile().cars[0], newer = Profile().cars[1];
+    OpenGarage();
+    QuickSellFirstCar();
+    game.WaitFor("You will lose 30%");
+    game.Tap("OK");
+    EXPECT_EQ(Profile().cars.size(), 2);
+
+    QuickSellFirstCar();
+    EXPECT_THAT(Profile().cars, testing::ElementsAre(older));
+    EXPECT_FALSE(game.CanTap("quick-sell")) << "a second tap must not sell the car that has moved up";
+    EXPECT_EQ(Profile().softCurrency, 50'000 + QuickSellPrice(newer->MarketValue()));
+    EXPECT_EQ(Profile().quickSells, 1);
+    EXPECT_EQ(PlayerStats::Instance().data.transactions.at(0).transactionType, TransactionType::QuickSell);
+
+    older->StartPainting(EconomyManager::Data().colorData.back(), "Gold");
+    QuickSellFirstCar();
+    game.WaitFor("PAINTING IN PROGRESS");
+    EXPECT_EQ(Profile().cars.size(), 1);
+    EXPECT_EQ(TagValues(game, "IS-quick-sell").size(), 2);
+}
+
+TEST_F(GarageTest, ARentedGarageSellsNoSlotAndIsLeftWhenItsTimeIsUp) {
+    Start(1);
+    for (GarageData& garage : Profile().garagesData) garage.isUnlocked = garage.garageType == Style::Truck;
+    OpenGarage();
+    game.Tap("garage-tab-Sedan");
+    EXPECT_TRUE(game.CanTap("garage-car-0")) << "a locked tab ignores the tap";
+
+    InventoryManager::Instance().RentGarage(*Profile().GetGarageData(Style::Sedan));
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap("garage-car-0"));
+    EXPECT_FALSE(game.HasText("New parking slot"));
+    EXPECT_TRUE(game.CanTap("garage-rented-info"));
+
+    Profile().GetGarageData(Style::Sedan)->SetRentalTimeInSeconds(2);
+    game.Wait(3);
+    EXPECT_TRUE(game.CanTap("garage-car-0"));
+    EXPECT_FALSE(game.CanTap("garage-rented-info"));
+}
+
+TEST_F(GarageTest, TheNoSlotDialogLeadsToThatGaragesQuickSellArrow) {
+    Start(1, [](PlayerProfile& profile) { profile.AddCar(Utility::GetRandomCarOfStyle(Style::SUV, false)); });
+    Profile().quickSellIntroduced = Profile().quickSellOptionDisplayed = false;
+    DialogWindow::Instance().ShowNoSlotsPopup(Style::SUV);
+    game.Tap("QUICK SELL");
+    game.WaitFor("Need room in a hurry?");
+    EXPECT_FALSE(game.CanTap("garage-car-0"));
+    QuickSellFirstCar();
+    game.Tap("OK");
+    QuickSellFirstCar();
+    EXPECT_EQ(Profile().GetCarsCountInGarage(Style::SUV), 0);
+}
+
+TEST_F(GarageTest, AUniqueCarIsShownButNotPaintedAndItsWindowClosesWithTheView) {
+    Start(0, [](PlayerProfile& profile) { profile.AddCar(Utility::GetUniqueCarOfStyle(Style::Truck)); });
+    OpenGarage();
+    EXPECT_FALSE(game.CanTap("garage-paint"));
+    game.Tap("garage-car-0");
+    game.WaitFor("Unique car");
+    game.Tap("Map");
+    game.Wait(1);
+    EXPECT_FALSE(game.HasText("Unique car"));
+}
+
+}  // namespace
+}  // namespace torvane
