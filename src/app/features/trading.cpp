@@ -1,9 +1,9 @@
 #include "app/features/features.h"
+#include "trading/garage/garage_window.h"
 #include "trading/market/auctions_info.h"
 #include "trading/market/auctions_manager.h"
 #include "trading/market/auctions_window.h"
 #include "trading/purchase/car_purchase_popup.h"
-#include "trading/garage/garage_window.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/view_hooks.h"
 

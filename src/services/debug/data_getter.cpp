@@ -7,15 +7,17 @@
 namespace torvane {
 
 void DataGetter::Get(const std::string& uri, TextCallback onError, TextCallback onSuccess) {
-    HttpClient::Instance().Get(*this, uri, [onError = std::move(onError), onSuccess = std::move(onSuccess)](const HttpResponse& response) {
-        response.Ok() ? onSuccess(response.body) : onError(response.error);
-    });
+    HttpClient::Instance().Get(
+        *this, uri, [onError = std::move(onError), onSuccess = std::move(onSuccess)](const HttpResponse& response) {
+            response.Ok() ? onSuccess(response.body) : onError(response.error);
+        });
 }
 
 void DataGetter::Start() {
     const std::string& feed = BuildSettings::Instance().promotionFeedUrl;
     if (feed.empty()) return;
-    Get(feed, [](const std::string& error) { LogDebug("Error: {}", error); },
+    Get(
+        feed, [](const std::string& error) { LogDebug("Error: {}", error); },
         [](const std::string& text) { LogDebug("Received: {}", text); });
 }
 

@@ -11,7 +11,8 @@ AccountsPanel::AccountsPanel() {
     const kit::ModalParts modal = kit::Modal(Fill().Inactive(), "Account", theme::kWarm, 880);
     Widget& card = kit::Card(*modal.body, 24, 44);
     kit::Icon(card, "icons/cloud", 180).AlignSelf(Align::Center);
-    kit::Body(card, "Your account keeps a copy of your progress. You can ask for it to be deleted on our web page.").Centered();
+    kit::Body(card, "Your account keeps a copy of your progress. You can ask for it to be deleted on our web page.")
+        .Centered();
     kit::Button(*modal.body, "DELETE ACCOUNT", theme::kStop)
         .Icon("glyphs/trash")
         .Named("account-delete")

@@ -38,7 +38,8 @@ RateLayout BuildRateLayout(Widget& root) {
     layout.feedbackContent = &BuildContent(*modal.body);
     kit::Icon(*layout.feedbackContent, "icons/mail", 160).AlignSelf(Align::Center);
     kit::Body(*layout.feedbackContent, "Sorry to hear that! What could we do better?").Centered();
-    layout.feedbackInput = &layout.feedbackContent->Add<TextField>("Tell us...", kLongestFeedback).Named("rate-feedback");
+    layout.feedbackInput =
+        &layout.feedbackContent->Add<TextField>("Tell us...", kLongestFeedback).Named("rate-feedback");
 
     layout.rateUsContent = &BuildContent(*modal.body);
     Widget& stars = kit::Row(*layout.rateUsContent, 8, Align::Center);

@@ -54,18 +54,21 @@ void RateWindow::BackButton() {
 
 void RateWindow::RateButton() {
     switch (currentWindowState) {
-        case RateWindowState::Init: return SetState(RateWindowState::RateMe);
+        case RateWindowState::Init:
+            return SetState(RateWindowState::RateMe);
         case RateWindowState::Feedback:
             AnalyticsManager::Instance().LogCustomEvent("rate-popup-feedback", layout.feedbackInput->Text());
             return Hide();
         case RateWindowState::RateMe:
-            Service<ReviewService>().RequestReviewFlow(whileShown, [this](bool succeeded) { OnReviewFlowReady(succeeded); });
+            Service<ReviewService>().RequestReviewFlow(whileShown,
+                                                       [this](bool succeeded) { OnReviewFlowReady(succeeded); });
             return AnalyticsManager::Instance().LogCustomEvent("rate-popup-click", 1);
     }
 }
 
 void RateWindow::OnReviewFlowReady(bool succeeded) {
-    if (!succeeded) return DialogWindow::Instance().ShowError("Play Store unavailable", "Something went wrong", "OK", {});
+    if (!succeeded)
+        return DialogWindow::Instance().ShowError("Play Store unavailable", "Something went wrong", "OK", {});
     Service<ReviewService>().LaunchReviewFlow();
     InventoryManager::Profile().didUserRateApp = true;
     Hide();

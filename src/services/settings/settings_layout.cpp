@@ -29,7 +29,8 @@ void BuildControls(Widget& body, SettingsLayout& layout) {
     layout.musicSlider = &music.ParentWidget()->Add<Slider>().Named("music-slider").Grow();
     kit::Divider(card);
 
-    layout.soundDebugButton = &BuildSettingRow<Button>(card, "sound", "Sound").Named("sound-icon").Silent().Motionless();
+    layout.soundDebugButton =
+        &BuildSettingRow<Button>(card, "sound", "Sound").Named("sound-icon").Silent().Motionless();
     layout.soundSlider = &layout.soundDebugButton->ParentWidget()->Add<Slider>().Named("sound-slider").Grow();
     kit::Divider(card);
 
@@ -58,8 +59,10 @@ SettingsLayout BuildSettingsLayout(Widget& root) {
     BuildControls(body, layout);
 
     layout.facebookButton = &kit::Button(body, "", theme::kBrand).Icon("glyphs/users").Named("settings-social");
-    layout.appleLoginOption = &kit::Button(body, "Sign in with Apple", theme::kInk).Named("settings-platform").Inactive();
-    layout.restorePurchasesButton = &BuildMenuRow(body, "refresh", "Restore purchases", theme::kGems).Named("settings-restore");
+    layout.appleLoginOption =
+        &kit::Button(body, "Sign in with Apple", theme::kInk).Named("settings-platform").Inactive();
+    layout.restorePurchasesButton =
+        &BuildMenuRow(body, "refresh", "Restore purchases", theme::kGems).Named("settings-restore");
     layout.privacyButton = &BuildMenuRow(body, "shield", "Privacy", theme::kGo).Named("settings-privacy");
     layout.accountButton = &BuildMenuRow(body, "user", "Account", theme::kWarm).Named("settings-account");
     layout.buildInfo = &kit::Caption(body, "").Centered();

@@ -13,7 +13,8 @@ namespace torvane {
 namespace {
 
 void EnableMapCamera(bool enabled) {
-    if (UIManager::Instance().CurrentView() == UIManager::View::Map) Hooks<MapViewHooks>().EnableCameraMovement(enabled);
+    if (UIManager::Instance().CurrentView() == UIManager::View::Map)
+        Hooks<MapViewHooks>().EnableCameraMovement(enabled);
 }
 
 }  // namespace

@@ -98,8 +98,9 @@ void GarageCarListPanel::ShowQuickSell() {
     layout.arrowSlideImg->SetScale(Vec2(isQuickSellVisible ? -1 : 1, 1));
     layout.quickSell->SetActive(true);
     slide.Kill();
-    slide = layout.card.card->TweenPosition({isQuickSellVisible ? GarageCardLayout::kSlideDistance : 0, 0}, kSlideSeconds)
-                .OnComplete([this] { layout.quickSell->SetActive(isQuickSellVisible); });
+    slide =
+        layout.card.card->TweenPosition({isQuickSellVisible ? GarageCardLayout::kSlideDistance : 0, 0}, kSlideSeconds)
+            .OnComplete([this] { layout.quickSell->SetActive(isQuickSellVisible); });
 }
 
 void GarageCarListPanel::ShowCarDetailPanel() {

@@ -8,7 +8,8 @@ namespace {
 
 void BuildQuickSell(Widget& panel, GarageCardLayout& layout) {
     layout.quickSell = &kit::CardButton(panel, 6).Named("quick-sell").At(anchor::kLeft);
-    layout.quickSell->Size(GarageCardLayout::kSlideDistance - 36, kCarCardHeight).Column(6, Align::Center, Align::Center);
+    layout.quickSell->Size(GarageCardLayout::kSlideDistance - 36, kCarCardHeight)
+        .Column(6, Align::Center, Align::Center);
     kit::Icon(*layout.quickSell, "icons/cash", 104);
     kit::Strong(*layout.quickSell, "QUICK SELL").Tint(theme::kWhite);
     layout.quickSellPrice = &kit::Heading(*layout.quickSell, "").Tint(theme::kWhite);

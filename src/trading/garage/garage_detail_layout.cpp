@@ -13,7 +13,8 @@ GarageDetailLayout BuildGarageDetailLayout(Widget& root) {
     Widget& header = kit::Row(*layout.page).DockTop().Padding({theme::kMargin, theme::kGap});
     layout.back = &kit::GlyphButton(header, "chevron_left").Named("garage-back");
     kit::Spacer(header);
-    layout.carName = &kit::Pill(header, "", theme::kInk.WithAlpha(0.8f), theme::kWhite).FontSize(48).Height(88).Padding({36, 0});
+    layout.carName =
+        &kit::Pill(header, "", theme::kInk.WithAlpha(0.8f), theme::kWhite).FontSize(48).Height(88).Padding({36, 0});
     return layout;
 }
 

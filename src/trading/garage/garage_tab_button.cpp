@@ -21,7 +21,8 @@ GarageTabButton::GarageTabButton(GarageData& garageData) : garageData(garageData
     const std::string styleName = NameOf(garageData.garageType);
     Named("garage-tab-" + styleName).Grow().Height(196).Shadow(theme::kShadow, 6).Padding({8, 10, 8, 14});
     Column(0, Align::Center, Align::Center);
-    styleImage = &kit::Icon(Add<Widget>().Size(124, 84), kStyleArt.at(static_cast<std::size_t>(garageData.garageType)), 124);
+    styleImage =
+        &kit::Icon(Add<Widget>().Size(124, 84), kStyleArt.at(static_cast<std::size_t>(garageData.garageType)), 124);
     buttonText = &kit::Strong(*this, styleName).FontSize(34);
     Widget& status = Add<Widget>().Height(40);
     carsCountLabel = &kit::Caption(status, "");

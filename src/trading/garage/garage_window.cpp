@@ -158,7 +158,9 @@ void GarageWindow::StartPaintingTutorial() {
 
 void GarageWindow::PointAtPaintingButton() {
     // Whoever has been quicker than the hand needs it no more.
-    if (InventoryManager::Profile().paintingTutorialFinished || carDetailPanel->IsShown() || uniqueCarDetailPanel->IsShown()) return;
+    if (InventoryManager::Profile().paintingTutorialFinished || carDetailPanel->IsShown() ||
+        uniqueCarDetailPanel->IsShown())
+        return;
     GarageCarListPanel* card = RevealFirstCard();
     if (!card) return;
     showPaintingTutorial = false;
@@ -168,8 +170,8 @@ void GarageWindow::PointAtPaintingButton() {
 void GarageWindow::TryShowQuickSellTutorial(CarData::Style carStyle) {
     PlayerProfile& profile = InventoryManager::Profile();
     SelectGarage(*profile.GetGarageData(carStyle));
-    showQuickSellTutorial = profile.GetCarsCountInGarage(carStyle) > 0 && !profile.quickSellOptionDisplayed &&
-                            !profile.quickSellIntroduced;
+    showQuickSellTutorial =
+        profile.GetCarsCountInGarage(carStyle) > 0 && !profile.quickSellOptionDisplayed && !profile.quickSellIntroduced;
 }
 
 void GarageWindow::PointAtQuickSell() {

@@ -49,7 +49,8 @@ void CarPainter::OnShow(CarPtr car) {
     hasFinishedRepaint = false;
     const std::string& chosenKey = carData->isPainting ? carData->newPaintColor : carData->colorKey;
     selectedIndex = carData->GetCarType().FindColorIndex(chosenKey).value_or(0);
-    // The panel, the car's card and the inventory all watch the clock. Whichever ends the job, the car tells of it once.
+    // The panel, the car's card and the inventory all watch the clock. Whichever ends the job, the car tells of it
+    // once.
     carData->ColorChanged.Subscribe(whileOpen, [this] { OnPaintingFinished(); });
 
     FillSwatches();
@@ -223,7 +224,8 @@ void CarPainter::PointAtSwatches() {
     HandForTutorial& hand = offered.back()->Add<HandForTutorial>();
     hand.SetRotation(55);
     std::vector<Vec2> stops;
-    for (const Handle<Widget>& swatch : offered) stops.push_back(swatch->CanvasCenter() - offered.back()->CanvasCenter());
+    for (const Handle<Widget>& swatch : offered)
+        stops.push_back(swatch->CanvasCenter() - offered.back()->CanvasCenter());
     hand.SetMultiPosAnim(stops, 0.4f);
     tutorialHand = hand;
 }

@@ -25,7 +25,11 @@ CarPainterColorButton::CarPainterColorButton() {
     Background(theme::kWhite, theme::kCardRadius).Shadow(theme::kShadow, 6).Padding({8, 20, 8, 14});
     Column(8, Align::Center);
     colorImage = &Add<Widget>().Size(108, 108);
-    colorImage->Add<Widget>().Size(36, 20).At(anchor::kTopLeft, {20, 18}).Background(theme::kWhite.WithAlpha(0.5f), kRound).SetRotation(-35);
+    colorImage->Add<Widget>()
+        .Size(36, 20)
+        .At(anchor::kTopLeft, {20, 18})
+        .Background(theme::kWhite.WithAlpha(0.5f), kRound)
+        .SetRotation(-35);
     activeColorMarker = &colorImage->Add<Widget>().Size(48, 48).At(anchor::kBottomRight, {12, 4});
     activeColorMarker->Background(theme::kInk, kRound).Border(theme::kWhite, 4);
     kit::Glyph(*activeColorMarker, "check", 26, theme::kWhite);

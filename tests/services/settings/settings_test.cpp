@@ -102,7 +102,8 @@ TEST_F(SettingsTest, TheNewsOfThisVersionStayAndTheirLinksLeadOnlyToTheWeb) {
         RemoteConfigManager::Instance().ApplyReply(
             fmt::format(R"({{"response": {{"whatsNewMessages": {{"{}": "{}"}}}}}})", version, text));
     };
-    publish(BuildSettings::Instance().version, "New <link=file:///etc/passwd>trucks</link> <link=https://a.example>here</link> <link=unclosed");
+    publish(BuildSettings::Instance().version,
+            "New <link=file:///etc/passwd>trucks</link> <link=https://a.example>here</link> <link=unclosed");
     publish("0.0.1", "Old news");
     WhatsNewWindow::Instance().Show();
     game.WaitFor("New trucks");
