@@ -8,7 +8,6 @@
 #include "driver/game_driver.h"
 #include "trading/market/auctions_manager.h"
 #include "trading/market/auctions_window.h"
-#include "ui/windows/ui_manager.h"
 
 namespace torvane {
 namespace {
@@ -34,7 +33,7 @@ protected:
     }
 
     void EnterMarket() {
-        UIManager::Instance().SetView(UIManager::View::Auctions, "Test");
+        game.Tap("Market");
         game.WaitFor("offer-0");
     }
 

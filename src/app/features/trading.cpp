@@ -3,6 +3,7 @@
 #include "trading/market/auctions_info.h"
 #include "trading/market/auctions_manager.h"
 #include "trading/market/auctions_window.h"
+#include "trading/market/market_button.h"
 #include "trading/purchase/car_purchase_popup.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/view_hooks.h"
@@ -13,6 +14,7 @@ namespace {
 void AddMarket(Node& scene, UIManager& ui) {
     scene.Add<AuctionsManager>();
     ui.AddView<AuctionsWindow>(UIManager::View::Auctions);
+    ConnectHooks<MarketViewHooks>(scene.Add<MarketButton>());
     ui.AddWindow<AuctionsInfo>(UiLayer::Popups);
     ui.AddWindow<CarPurchasePopup>(UiLayer::Popups);
 }

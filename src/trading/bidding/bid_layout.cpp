@@ -5,7 +5,7 @@
 namespace torvane {
 namespace {
 
-constexpr float kHeight = 490;
+constexpr float kHeight = 516;
 constexpr float kActionHeight = 156;
 
 Label& PriceHeadline(Widget& parent, std::string caption) {

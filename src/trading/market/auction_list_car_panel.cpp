@@ -45,7 +45,7 @@ AuctionListCarPanel::AuctionListCarPanel() {
 
     isLockedOverlay = &layout.picture->Add<Widget>().Fill().Background(theme::kInk.WithAlpha(0.45f), 24);
     kit::Icon(*isLockedOverlay, "icons/lock", 96);
-    dealBadge = &layout.picture->Add<DealBadge>().At(anchor::kTopLeft, {12, 12});
+    dealBadge = &layout.picture->Add<DealBadge>().Fill(12);
     specialOfferBadge = &kit::Pill(*layout.picture, "SPECIAL OFFER", theme::kGold).At(anchor::kBottomRight, {-10, -10});
     soldCover = &BuildSoldCover(*card);
 }

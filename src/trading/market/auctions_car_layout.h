@@ -12,6 +12,7 @@ class Widget;
 
 struct AuctionsCarLayout {
     Button *backButton, *prevOffer, *nextOffer;
+    Widget* stage;
     DealBadge* dealBadge;
     Widget *padlock, *noSlotsAlert;
     BidPanel* bidPanel;

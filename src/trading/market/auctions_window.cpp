@@ -35,6 +35,7 @@ AuctionsWindow::AuctionsWindow() : layout(BuildAuctionsLayout(*this)), prolongQu
         [](Widget& parent) -> AuctionListCarPanel& { return parent.Add<AuctionListCarPanel>(); },
         [this](AuctionListCarPanel& cell, int index) { SetCell(cell, index); });
     layout.infoButton->OnClick(*this, [this] { ShowAuctionsInfo(); });
+    Filter().optionChanged.Subscribe(*this, [this] { layout.list->ScrollTo(0); });
     Filter().SortButton().OnClick(*this, [this] { SortOffersButton(); });
 
     const AuctionsCarLayout& offerView = layout.auctionsCarPanel->Layout();

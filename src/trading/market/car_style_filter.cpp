@@ -49,13 +49,14 @@ void CarStyleFilter::Refresh() {
 }
 
 void CarStyleFilter::Filter(int option) {
-    currentOptionIndex = option;
+    const bool isNewOption = std::exchange(currentOptionIndex, option) != option;
     Advertisements offers = AuctionsManager::Instance().CurrentAdvertisements();
     if (option < CarData::kStyleCount) {
         std::erase_if(offers,
                       [option](const auto& offer) { return static_cast<int>(offer->carData->style) != option; });
     }
     ValueChanged.Raise(offers);
+    if (isNewOption) optionChanged.Raise();
 }
 
 void CarStyleFilter::ShowSortState(SortState state) {

@@ -27,6 +27,8 @@ public:
     void ShowSortState(SortState state);
 
     Event<const Advertisements&> ValueChanged;
+    // Follows ValueChanged when the option is another than before.
+    Event<> optionChanged;
 
 private:
     Dropdown* dropdown;

@@ -53,11 +53,13 @@ std::string TextOf(const AdvertisementData& offer, bool isLarge) {
 }  // namespace
 
 DealBadge::DealBadge(bool isLargeBadge) : isLargeBadge(isLargeBadge) {
-    Column(6, Align::Start).Pivot(anchor::kTopLeft);
+    Column(3, Align::Start).Pivot(anchor::kTopLeft);
     plate = &kit::Row(*this, 8).Padding(isLargeBadge ? Insets{22, 12} : Insets{18, 8});
     plate->Background(theme::kMuted, isLargeBadge ? 22 : kRound).Shadow(theme::kShadow, 4);
     icon = &kit::Icon(*plate, kAuctionLook.glyph, 30);
     text = &kit::Strong(*plate, "").Tint(theme::kWhite).FontSize(isLargeBadge ? 32 : 27).Weight(FontWeight::Black);
+    // Given the room, the countdown keeps to the bottom and off the car.
+    kit::Spacer(*this);
     countdown = &kit::Pill(*this, "", theme::kInk.WithAlpha(0.8f), theme::kWhite).Height(42).Padding({16, 0});
     countdown->FontSize(25);
 }

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/utility/formatting.h"
-#include "platform/widgets/canvas.h"
 #include "ui/car_view/car_imager.h"
+#include "ui/hud/bottom_hud.h"
 #include "ui/sound/audio_manager.h"
 #include "ui/windows/ui_manager.h"
 
@@ -84,7 +84,7 @@ void CarPurchasePopup::FlyCarToGarage() {
     const Rect from = layout.carImage->CanvasRect();
     Image& car = UIManager::Instance().Layer(UiLayer::Effects).Add<Image>(layout.carImage->GetSprite());
     car.Size(from.w, from.h).SetCanvasCenter(from.Center());
-    const Vec2 target = garageButton ? garageButton->CanvasCenter() : GetCanvas().Size();
+    const Vec2 target = BottomHud::Instance().ButtonOf(UIManager::View::Garage).CanvasCenter();
     car.TweenScale(0.3f, 0.3f);
     car.TweenPosition(car.PositionFor(target), 1);
     car.TweenAlpha(0, 0.5f).Delayed(0.5f).OnComplete([&car] { car.Destroy(); });

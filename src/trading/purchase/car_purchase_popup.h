@@ -17,9 +17,6 @@ public:
     void Show(const CarPtr& carData, Action closeCallback = {});
     void Hide() override;
 
-    // Where the car flies to when the popup closes.
-    Handle<Widget> garageButton;
-
 private:
     using PopupWindow::Show;
 
