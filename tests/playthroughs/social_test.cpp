@@ -22,12 +22,8 @@ protected:
         game.MakeCurrent();
         return InventoryManager::Profile();
     }
-    static void OpenBoards(GameDriver& game) {
-        game.Wait(2);
-        LeaderboardWindow::Instance().Show();
-    }
     static void OpenBoardsPastSummary(GameDriver& game) {
-        OpenBoards(game);
+        game.Tap("leaderboards");
         game.Tap("summary-continue");
     }
     static void Connect(GameDriver& game, const std::string& firstName) {
@@ -136,13 +132,13 @@ TEST_F(SocialPlaythrough, TheSummaryWaitsForARankAndComesOnceInARun) {
     SellACar(ada, 2500);
     ada.Wait(1);
     Service<LocalBackend>().failure = BackendErrorCode::ServiceUnavailable;
-    OpenBoards(ada);
+    ada.Tap("leaderboards");
     ada.WaitFor("No scores");
     EXPECT_EQ(Profile(ada).lastSessionInfo.carsSold, 1);
     ada.Tap("close");
 
     Service<LocalBackend>().failure.reset();
-    OpenBoards(ada);
+    ada.Tap("leaderboards");
     ada.WaitFor("summary-continue");
     ada.Wait(1);
     EXPECT_TRUE(ada.HasText("Brisco") && ada.HasText("$2.5K") && ada.HasText("Unknown"));
@@ -152,7 +148,7 @@ TEST_F(SocialPlaythrough, TheSummaryWaitsForARankAndComesOnceInARun) {
     ada.Tap("close");
 
     SellACar(ada, 100);
-    OpenBoards(ada);
+    ada.Tap("leaderboards");
     ada.Wait(2);
     EXPECT_FALSE(ada.CanTap("summary-continue"));
     EXPECT_EQ(Profile(ada).lastSessionInfo.carsSold, 1);
@@ -192,8 +188,7 @@ TEST(SocialOffline, TheBoardsSaySoInsteadOfLoadingForever) {
     options.services.backend = "off";
     GameDriver game(options);
     game.StartReadyToPlay();
-    game.Wait(2);
-    LeaderboardWindow::Instance().Show();
+    game.Tap("leaderboards");
     game.WaitFor("You are offline");
 }
 

@@ -29,7 +29,9 @@ void AddTown(Node& scene, UIManager& ui) {
     ConnectHooks<MapInterfaceHooks>(town);
     ConnectHooks<MapViewHooks>(town);
     ConnectHooks<MapInputHooks>(TownView::AddTo(ui.Layer(UiLayer::MapWorld), map));
-    ConnectHooks<MapWindowHooks>(ui.AddView<MapWindow>(UIManager::View::Map));
+    auto& window = ui.AddView<MapWindow>(UIManager::View::Map);
+    ConnectHooks<MapWindowHooks>(window);
+    window.WillHide.Subscribe(town, [] { AdvertisingPanel::Instance().Hide(); });
     ui.SetRole(UIManager::Role::Customization, ui.AddWindow<CustomizationWindow>(UiLayer::Popups));
 }
 

@@ -10,6 +10,7 @@ namespace torvane {
 void AddSocial(UIManager& ui) {
     auto& leaderboards = ui.AddWindow<LeaderboardWindow>(UiLayer::Panels);
     ui.SetRole(UIManager::Role::Leaderboard, leaderboards);
+    ConnectHooks<LeaderboardButtonHooks>(leaderboards);
     TownView::Instance().HideBehind(leaderboards);
     ui.AddWindow<LastSessionSummaryWindow>(UiLayer::Popups);
     auto& invitations = ui.AddWindow<FriendsInviteWindow>(UiLayer::Popups);

@@ -84,7 +84,9 @@ void SceneView::CollectTargets(std::vector<TouchTarget>& targets) {
         if (!collider->IsActiveInHierarchy()) continue;
         for (const Vec3 spot : kSpots) {
             const std::optional<Vec2> point = OnScreen(*camera, *collider, spot);
-            if (!point || ColliderAt(*point) != collider) continue;
+            // Picking walks the whole world, so what is plainly covered is ruled out first.
+            if (!point || (!collider->throughInterface && GetCanvas().WidgetAt(*point) != this)) continue;
+            if (ColliderAt(*point) != collider) continue;
             targets.push_back({collider->Name(),
                                {},
                                "world",

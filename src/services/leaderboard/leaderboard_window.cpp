@@ -8,6 +8,7 @@
 #include "services/invitations/friends_invite_window.h"
 #include "services/leaderboard/leaderboard_row_panel.h"
 #include "services/leaderboard/user_details_panel.h"
+#include "ui/hud/top_hud.h"
 #include "ui/sound/audio_manager.h"
 #include "ui/windows/ui_manager.h"
 
@@ -48,6 +49,11 @@ void LeaderboardWindow::OnWillShow() {
     const auto profit = static_cast<float>(InventoryManager::Profile().totalProfit);
     layout.totalProfitText->SetText("<sprite index=0> " +
                                     (profit == 0 ? "0" : Utility::FormatToNumberWithCommasAsIs(profit)));
+}
+
+void LeaderboardWindow::OnWillHide() {
+    Window::OnWillHide();
+    TopHud::Instance().FlipMissionsArrow(false);
 }
 
 void LeaderboardWindow::SubscribeToBackend() {

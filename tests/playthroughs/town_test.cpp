@@ -1,0 +1,234 @@
+// The town by touch: the camera, the buildings, haggling over a passing car, the unique car and the customization.
+#include <gtest/gtest.h>
+
+#include "core/cars/car_generators.h"
+#include "core/economy/economy_manager.h"
+#include "core/inventory/inventory_manager.h"
+#include "core/utility/formatting.h"
+#include "driver/game_driver.h"
+#include "map/camera/camera_scroll_and_pinch.h"
+#include "map/cars/map_car.h"
+#include "map/haggling/haggling_config.h"
+#include "map/scenery/town_scenery.h"
+#include "map/town/map_manager.h"
+#include "map/town/town_view.h"
+#include "platform/graphics/picture.h"
+#include "platform/json/config.h"
+#include "platform/scene3d/camera.h"
+#include "trading/advertising/advertising_panel.h"
+
+namespace torvane {
+namespace {
+
+class TownPlaythrough : public testing::Test {
+protected:
+    void Start(const std::function<void(PlayerProfile&)>& edit = {}) {
+        game.StartReadyToPlay([&](PlayerProfile& profile) {
+            profile.softCurrency = 5'000'000;
+            profile.premiumCurrency = 100;
+            for (GarageData& garage : profile.garagesData) {
+                garage.isUnlocked = true;
+                garage.slots = 5;
+            }
+            if (edit) edit(profile);
+        });
+        game.Wait(2);
+    }
+    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
+
+    static PlayerProfile& Profile() { return InventoryManager::Profile(); }
+    static MapManager& Map() { return MapManager::Instance(); }
+
+    MapCar& TapACar() {
+        game.WaitFor("MapCar");
+        game.Tap(game.Find("MapCar")->point);
+        game.WaitUntil([] { return Map().isFocusedOnCar && !Map().isInTransition; }, "the flight to the car");
+        return *Map().currentCar;
+    }
+    void WaitForMap() {
+        game.WaitUntil([] { return !Map().isFocusedOnCar && !Map().isInTransition; }, "the flight back");
+    }
+    void Retype(const std::string& name) {
+        game.Tap("DealershipName");
+        for (int i = 0; i < 20; ++i) game.PressKey(Key::Backspace);
+        game.Type(name);
+        game.PressKey(Key::Enter);
+    }
+
+    GameDriver game;
+};
+
+TEST_F(TownPlaythrough, ADragPansWithoutTappingAndTheZoomKeepsToItsBounds) {
+    Start();
+    const Vec2 dealership = game.Find("bartering")->point, drag{60, 40};
+    game.Drag(dealership, dealership + drag);
+    EXPECT_EQ(game.View(), "Map");
+    EXPECT_LT(glm::distance(game.Find("bartering")->point, dealership + drag), 3) << "the ground follows the finger";
+
+    for (const auto& [factor, size] : {std::pair{10.0f, 19.5f}, {0.1f, 64.5f}}) {
+        game.Pinch(factor);
+        game.Wait(0.2);
+        EXPECT_FLOAT_EQ(Map().camera->orthographicSize, size);
+    }
+}
+
+TEST_F(TownPlaythrough, EveryBuildingOpensItsView) {
+    Start();
+    game.Drag({270, 760}, {340, 760});
+    for (const auto& [building, view] :
+         {std::pair{"bartering", "Bartering"}, {"garage", "Garage"}, {"car market", "Auctions"}}) {
+        game.Tap(building);
+        game.Wait(1);
+        EXPECT_EQ(game.View(), view);
+        EXPECT_FALSE(TownView::Instance().IsActive()) << "a covered town is not drawn";
+        game.Tap("Map");
+    }
+    game.Tap("marketing agency");
+    EXPECT_TRUE(AdvertisingPanel::Instance().IsShown());
+    game.Tap("close");
+    game.Wait(1);
+    game.Drag({340, 760}, {200, 760});
+    game.Tap("museum");
+    EXPECT_EQ(game.View(), "Museum");
+}
+
+TEST_F(TownPlaythrough, TheFirstHaggleIsCounteredThenAcceptedAndTheCarIsBoughtAtTheOffer) {
+    Start([](PlayerProfile& profile) { profile.mapNegotiationsIntroduced = false; });
+    const Handle<MapCar> mapCar = TapACar();
+    const CarPtr car = mapCar->carData;
+    game.WaitFor("Try to bargain the price");
+    game.Tap("guide-accept");
+    game.WaitFor("BUY " + Utility::FormatPrice(static_cast<int>(static_cast<float>(car->MarketValue()) * 1.1f)));
+
+    game.Press({270, 200});
+    game.Wait(0.1);
+    const Vec3 frozenAt = mapCar->position;
+    game.Wait(2);
+    EXPECT_TRUE(Map().IsBulletTimeEnabled());
+    EXPECT_EQ(mapCar->position, frozenAt);
+    game.Release();
+    EXPECT_FALSE(Map().IsBulletTimeEnabled());
+
+    game.Tap("Bargain");
+    game.Tap("Bargain");
+    game.Wait(2);
+    EXPECT_FALSE(game.CanTap("Bargain"));
+    game.Tap("Buy");
+    ASSERT_EQ(Profile().cars, std::vector{car});
+    EXPECT_LT(car->paidValue, car->MarketValue() * 0.8);
+    EXPECT_EQ(Profile().softCurrency, 5'000'000 - car->paidValue);
+    game.Tap("purchase-continue");
+    WaitForMap();
+    EXPECT_TRUE(!mapCar || mapCar->IsDestroyed());
+}
+
+TEST_F(TownPlaythrough, ASellerWhoWasBargainedWithWillNotTalkAgain) {
+    Start([](PlayerProfile& profile) { profile.softCurrency = 0; });
+    Config<HagglingConfig>().refuseProbability[0] = 1;
+    MapCar& car = TapACar();
+    game.Tap("Buy");
+    game.Tap("dialog-cancel");
+    game.Tap("Bargain");
+    game.WaitUntil([&] { return game.CanTap("OK"); }, "the refusal");
+    EXPECT_FALSE(game.CanTap("Buy"));
+    game.Tap("OK");
+    WaitForMap();
+
+    Map().TryBuyCar(&car);
+    game.WaitFor("BUY THIS CAR");
+    EXPECT_TRUE(game.CanTap("OK"));
+    EXPECT_FALSE(game.CanTap("Buy") || game.CanTap("Bargain"));
+    EXPECT_TRUE(Profile().cars.empty());
+}
+
+TEST_F(TownPlaythrough, LeavingTheViewInMidChatEndsTheHaggleAndFreesTheCamera) {
+    Start();
+    Config<HagglingConfig>().refuseProbability[0] = 1;
+    TapACar();
+    game.Tap("Bargain");
+    game.Tap("Garage");
+    WaitForMap();
+    game.Tap("Map");
+    game.Wait(2);
+    EXPECT_FALSE(game.HasText("BUY THIS CAR"));
+    EXPECT_EQ(std::ranges::count(game.Sounds(), "rejectClient"), 0);
+    TapACar();
+}
+
+TEST_F(TownPlaythrough, TheUniqueCarOfASavedGameIsFoundByItsBadgeAndBoughtForGems) {
+    Start([](PlayerProfile& profile) {
+        profile.currentClient = std::make_shared<ClientData>(
+            ClientData{.requestedCar = Utility::GetUniqueCarOfStyle(CarData::Style::Coupe), .isUnique = true});
+        profile.uniqueCarSecondsLeft = 130;
+        profile.premiumCurrency = 100'000;
+    });
+    game.WaitFor("01:59");
+    game.Tap("UniqueCarNotification");
+    game.WaitFor("BuyGems");
+    EXPECT_FALSE(game.CanTap("Bargain") || game.CanTap("UniqueCarNotification"));
+    game.Tap("BuyGems");
+    WaitForMap();
+
+    ASSERT_EQ(Profile().cars.size(), 1);
+    const CarData& car = *Profile().cars.back();
+    EXPECT_TRUE(car.isUnique);
+    EXPECT_NEAR(car.paidValue, car.MarketValue() * 0.7, 1);
+    EXPECT_EQ(Profile().premiumCurrency, 100'000 - EconomyManager::CashToGems(car.MarketValue()));
+    EXPECT_FALSE(game.CanTap("UniqueCarNotification"));
+}
+
+TEST_F(TownPlaythrough, NameLogoAndBillboardAreBoughtOnceAndShownOnTheMap) {
+    Start();
+    game.Tap("dealership sign");
+    Retype("Sh1t Cars");
+    game.Tap("ApplyLogo");
+    game.WaitFor("Language!");
+    game.Tap("dialog-ok");
+    EXPECT_EQ(Profile().customizationData.dealershipName, "Torvane");
+
+    // Ten characters in fourteen bytes, with a tag.
+    Retype("<b>Żółć Co");
+    game.Tap("Logo4");
+    game.Tap("Logo10");  // Locked, so the selection stays.
+    game.Tap("ApplyLogo");
+    game.Tap("confirm-cancel");
+    EXPECT_EQ(Profile().premiumCurrency, 100);
+    game.Tap("ApplyLogo");
+    game.Tap("confirm-ok");
+    game.Tap("ApplyLogo");
+    EXPECT_EQ(Profile().premiumCurrency, 90);
+
+    game.Tap("Billboard");
+    game.Tap("Billboard4");
+    game.Tap("ApplyBillboard");
+    game.Tap("confirm-ok");
+    EXPECT_EQ(Map().scenery->playerBillboard->MaterialAt().picture, Art("billboards/4"));
+    game.Tap("Billboard3");
+    game.Tap("ApplyBillboard");
+    game.WaitFor("dialog-cancel");
+
+    game.Restart();
+    game.WaitFor("<b>Żółć Co");
+    EXPECT_EQ(Profile().premiumCurrency, 15);
+    EXPECT_EQ(Map().scenery->dealershipLogo->MaterialAt().picture, Art("logos/4"));
+    EXPECT_EQ(Map().scenery->playerBillboard->MaterialAt().picture, Art("billboards/4"));
+
+    game.Tap("billboard");
+    Retype("Eleven Cars");
+    game.Tap("ApplyLogo");
+    game.Tap("close");
+    game.WaitFor("Torvane");
+    EXPECT_EQ(Profile().customizationData.dealershipName, "Eleven Cars");
+}
+
+TEST_F(TownPlaythrough, ApplyingABillboardWithNoneSelectedChangesNothing) {
+    Start([](PlayerProfile& profile) { profile.customizationData.billboardOptionId = 77; });
+    game.Tap("dealership sign");
+    game.Tap("Billboard");
+    const std::string before = ToJson(Profile().customizationData);
+    game.Tap("ApplyBillboard");
+    EXPECT_EQ(ToJson(Profile().customizationData), before);
+}
+
+}  // namespace
+}  // namespace torvane
