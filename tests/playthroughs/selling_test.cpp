@@ -56,7 +56,7 @@ TEST_F(Selling, ThreeRefusalsThenASaleAndItsChest) {
     Open();
     game.Tap("sell-car-0");
     EXPECT_TRUE(game.HasText("95%"));
-    DragPriceBy(0.72f);
+    DragPriceBy(0.8f);
     EXPECT_EQ(Price(), 2 * kBudget);
     EXPECT_TRUE(game.HasText("3%"));
 

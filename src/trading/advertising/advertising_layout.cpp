@@ -34,7 +34,7 @@ AdvertisingLayout BuildAdvertisingLayout(Widget& root) {
     Widget& time = kit::Row(status, 20);
     layout.activeCampaignBlink = &time.Add<Widget>().Size(28, 28).Background(kStop, kRound);
     layout.timeText = &kit::Title(time, {});
-    kit::Body(*modal.body, "While a campaign runs, clients come one right after another.").FontSize(36).Centered();
+    kit::Body(*modal.body, "While it runs, you never wait for a client.").FontSize(36).Centered();
 
     const AdvertisingConfig::Campaign& campaign = Config<AdvertisingConfig>().campaign;
     for (std::size_t index = 0; index < campaign.prices.size(); ++index)

@@ -48,7 +48,7 @@ void BuildCarSelection(Widget& page, BarteringLayout& layout) {
     Widget& tools = kit::Row(section, 16).Padding({kMargin, kGap, kMargin, 12});
     layout.carCounter = &kit::Heading(tools, {}).Grow();
     layout.filter = &tools.Add<BarteringCarFilter>();
-    layout.advertising = &kit::Button(tools, "ADVERTISE", kWarm).Small().Icon("icons/megaphone", 52).Height(96);
+    layout.advertising = &kit::Button(tools, "ADVERTISE", kBrand).Small().Icon("icons/megaphone", 52).Height(96);
     layout.advertising->Named("advertise");
 
     Widget& room = section.Add<Widget>().Grow();

@@ -12,8 +12,8 @@ Color ChanceColor(float chance) {
 }
 
 void MatchGauge::Awake() {
-    Width(170).Column(12);
-    percent = &kit::Caption(*this, {}).Tint(theme::kInk);
+    Width(164).Padding({12, 0, 0, 0}).Column(12);
+    percent = &kit::Caption(*this, {}).FontSize(28).Tint(theme::kInk);
     matchSlider = &kit::Progress(*this).Height(30);
     Hide();
 }
