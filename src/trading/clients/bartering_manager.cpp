@@ -113,6 +113,8 @@ void BarteringManager::FillInitialClient(const CarData& initialCar) {
 
 void BarteringManager::SpeedUpClients() {
     if (!CurrentClient()) FillClient();
+    // Ends the running countdown at its next tick, even if this client is sent away before then.
+    interval = 0;
     InventoryManager::Profile().campaignData.PurchaseCampaign(kSpeedUpCampaignSeconds);
     Hooks<CareerHooks>().ReportProgress(ChallengeType::Monetisation,
                                         MonetisationProgressParameters(MonetisationAction::ClientSpeedUp));
