@@ -1,0 +1,42 @@
+#include "map/harbour/container_notification.h"
+
+#include <fmt/format.h>
+
+#include "core/inventory/inventory_manager.h"
+#include "map/harbour/port.h"
+#include "map/harbour/port_auctions_manager.h"
+#include "platform/kit/kit.h"
+
+namespace torvane {
+
+ContainerNotification::ContainerNotification()
+    : OnMapNotification("ContainerNotification", theme::kBrand, "icons/container_premium") {
+    layout.title->SetText("Harbor");
+}
+
+void ContainerNotification::Initialize() {
+    PortAuctionsManager::Instance().ContainersAvailabilityChanged.Subscribe(
+        *this, [this](const std::vector<bool>&) { ApplyAvailability(); });
+    OnMapNotification::Initialize();
+    ApplyAvailability();
+}
+
+bool ContainerNotification::CanShow() {
+    const PlayerProfile& profile = InventoryManager::Profile();
+    const Port& port = Port::Instance();
+    return port.IsContainerReady() ||
+           (profile.carShowIntroduced && !port.IsInputBlocked() && profile.ContainersAvailableCount() > 0);
+}
+
+void ContainerNotification::OnClick() {
+    Port::Instance().PortTapped();
+}
+
+void ContainerNotification::ApplyAvailability() {
+    const PlayerProfile& profile = InventoryManager::Profile();
+    const int count = profile.ContainersAvailableCount();
+    SetActive(count > 0 && profile.carShowIntroduced);
+    layout.status->SetText(fmt::format("AVAILABLE {}/{}", count, kPortContainerCount));
+}
+
+}  // namespace torvane

@@ -1,0 +1,124 @@
+// From the mayor's call to the first car show's reward, by touch alone.
+#include <gmock/gmock.h>
+
+#include "core/inventory/inventory_manager.h"
+#include "driver/game_driver.h"
+
+namespace torvane {
+namespace {
+
+PlayerProfile& Profile() {
+    return InventoryManager::Profile();
+}
+
+class HarbourIntroduction : public testing::Test {
+protected:
+    void SetUp() override {
+        game.StartReadyToPlay([](PlayerProfile& profile) {
+            profile.level = 2;
+            profile.softCurrency = 20'000;
+            profile.carShowIntroduced = profile.carShowStartIntroduced = profile.carShowClaimRewardsIntroduced = false;
+            profile.auctionsIntroduced = profile.moreAuctionsIntroduced = false;
+        });
+    }
+
+    void Read(int bubbles) {
+        for (int i = 0; i < bubbles; ++i) game.Tap("guide-accept");
+    }
+
+    // Does what the screen asks for, as a player who follows the hand would. False when the taps ran out first.
+    bool FollowTheGuide(int taps) {
+        for (; taps > 0 && !Profile().carShowStartIntroduced; --taps) {
+            std::string next;
+            game.WaitUntil([&] { return !(next = Suggested()).empty(); }, "something to do");
+            game.Tap(next);
+            game.Wait(1.2);
+        }
+        return Profile().carShowStartIntroduced;
+    }
+
+    std::string Suggested() {
+        const ScreenDescription screen = game.Screen();
+        for (const char* name :
+             {"guide-accept", "floating-character", "PortCollect", "PortBid", "PortStart0", "PortLeave",
+              "OrganizeCarShow", "ClassicCarTile0", "CarShowBack", "container 0", "museum"}) {
+            if (std::ranges::count(screen.targets, name, &TouchTarget::name) > 0) return name;
+        }
+        return {};
+    }
+
+    GameDriver game;
+};
+
+TEST_F(HarbourIntroduction, LeadsFromTheMayorsCallToTheFirstShowsReward) {
+    game.Tap("floating-character");
+    Read(5);
+    game.Tap("museum");
+    Read(1);
+    EXPECT_THAT(Profile().unlockedClassicCars, testing::ElementsAre("Bimble"));
+    game.Tap("ClassicCarTile0");
+    game.WaitFor("Year 1957");
+    Read(1);
+    game.Tap("CarShowBack");
+
+    game.Tap("harbor");
+    game.WaitFor("Wait a second for the ship");
+    Read(1);
+    EXPECT_FALSE(game.CanTap("container 0"));
+    game.WaitFor("container 0");
+    EXPECT_THAT(game.Sounds(), testing::Contains("horn"));
+
+    game.Tap("floating-character");
+    Read(4);
+    game.Tap("container 0");
+    game.Tap("container 0");
+    Read(2);
+    EXPECT_EQ(Profile().softCurrency, 120'000);
+    game.Tap("PortStart0");
+    Read(1);
+    game.Tap("PortBid");
+    Read(1);
+    for (int bid = 0; bid < 4; ++bid) game.Tap("PortBid");
+    Read(1);
+    EXPECT_EQ(Profile().softCurrency, 55'000);
+    game.Tap("PortCollect");
+    EXPECT_GE(Profile().unlockedClassicCars.size(), 2u);
+    EXPECT_EQ(Profile().lastSessionInfo.classicCarsFound, std::ssize(Profile().unlockedClassicCars) - 1);
+    game.Tap("PortLeave");
+
+    game.Tap("floating-character");
+    Read(2);
+    game.Tap("museum");
+    Read(5);
+    game.Tap("OrganizeCarShow");
+    game.WaitFor("07:59:5");
+    game.Tap("CarShowBack");
+
+    const int gems = Profile().premiumCurrency;
+    game.Away(8 * 3600);
+    game.Tap("floating-character");
+    Read(1);
+    game.Tap("ClaimCarShowReward");
+    game.WaitFor("OrganizeCarShow");
+    game.Wait(1);
+    EXPECT_EQ(Profile().premiumCurrency, gems + std::ssize(Profile().unlockedClassicCars));
+    EXPECT_TRUE(Profile().carShowClaimRewardsIntroduced);
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+class InterruptedHarbourIntroduction : public HarbourIntroduction, public testing::WithParamInterface<int> {};
+
+TEST_P(InterruptedHarbourIntroduction, CanBeFinishedAfterARestart) {
+    ASSERT_FALSE(FollowTheGuide(GetParam()));
+    // Long enough for every container to time out, too short for the next delivery.
+    game.Restart(3400);
+    EXPECT_TRUE(FollowTheGuide(60));
+    EXPECT_TRUE(Profile().carShowData.isActive);
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+// At the gift, in the hall, with the ship at sea, after the cash, in the auction, before COLLECT, before the show.
+INSTANTIATE_TEST_SUITE_P(AfterTaps, InterruptedHarbourIntroduction, testing::Values(3, 9, 11, 15, 24, 29, 37));
+
+}  // namespace
+}  // namespace torvane
