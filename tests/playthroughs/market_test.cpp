@@ -8,6 +8,7 @@
 #include "driver/game_driver.h"
 #include "trading/market/auctions_manager.h"
 #include "trading/market/auctions_window.h"
+#include "ui/dialogs/dialog_window.h"
 
 namespace torvane {
 namespace {
@@ -163,6 +164,25 @@ TEST_F(MarketPlaythrough, AGemPackIsBoughtOnceAndThePurchaseGoesOn) {
     game.Tap("purchase-continue");
     EXPECT_EQ(store.sales, 1);
     EXPECT_EQ(Profile().cars.size(), 1u);
+}
+
+TEST_F(MarketPlaythrough, TheCountdownResumesWhenTheProlongQuestionIsDeclinedOrReplaced) {
+    StartAtMarket(500'000, 0);
+    AuctionsManager& market = AuctionsManager::Instance();
+    market.SetElapsedTime(575);
+    game.Tap("PROLONG");
+    game.WaitFor("Not enough gems");
+    game.Wait(1);
+    EXPECT_TRUE(market.CountdownSuspended);
+    game.Tap("CANCEL");
+    EXPECT_FALSE(market.CountdownSuspended);
+
+    market.SetElapsedTime(575);
+    game.WaitFor("PROLONG");
+    DialogWindow::Instance().Show("Something else", "News");
+    game.Tap("dialog-ok");
+    game.Wait(1);
+    EXPECT_FALSE(market.CountdownSuspended);
 }
 
 TEST_F(MarketPlaythrough, ANewBidderIsCoachedAndLeavingEndsTheAuction) {

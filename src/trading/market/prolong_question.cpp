@@ -38,8 +38,10 @@ void ProlongQuestion::ShowDialog(const std::string& text, const std::string& acc
 }
 
 // The message box is shared: when another message takes its place, no answer ever comes.
-void ProlongQuestion::Update() {
-    if (awaitsAnswer && !DialogWindow::Instance().IsActive()) Resume();
+void ProlongQuestion::Start() {
+    DialogWindow::Instance().Hidden.Subscribe(*this, [this] {
+        if (awaitsAnswer) Resume();
+    });
 }
 
 void ProlongQuestion::Prolong() {

@@ -11,7 +11,7 @@ public:
     void Ask();
 
 private:
-    void Update() override;
+    void Start() override;
 
     void ShowDialog(const std::string& text, const std::string& acceptText, Action accepted);
     void Prolong();
