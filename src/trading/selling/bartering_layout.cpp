@@ -115,7 +115,7 @@ BarteringLayout BuildBarteringLayout(Widget& root) {
     BuildCarSelection(page, layout);
     BuildNegotiation(page, layout);
     layout.spinner = &page.Add<SpinnerPanel>(*layout.offer.sellChance, *layout.client).Fill();
-    layout.summary = &page.Add<NegotiationsSummary>().DockBottom(320).Margin({kMargin, 0, kMargin, 30});
+    layout.summary = &page.Add<NegotiationsSummary>().DockBottom(332).Margin({kMargin, 0, kMargin, 30});
     return layout;
 }
 
