@@ -1,4 +1,5 @@
 #include "app/features/features.h"
+#include "career/tutorial/tutorial_fsm.h"
 #include "core/inventory/inventory_manager.h"
 #include "map/window/map_window.h"
 #include "platform/json/config.h"
@@ -21,7 +22,8 @@ void AddShop(Node& scene, UIManager& ui) {
 
     TimedOffer& welcomePack = scene.Add<TimedOffer>(Config<OffersConfig>().welcomePack);
     ConnectHooks<ShopViewHooks>(ui.AddView<ShopWindow>(UIManager::View::Shop, welcomePack));
-    ui.AddWindow<WelcomePackPopup>(UiLayer::Popups, welcomePack);
+    auto& welcomePopup = ui.AddWindow<WelcomePackPopup>(UiLayer::Popups, welcomePack);
+    TutorialFSM::Instance().Finished.SubscribeOnce(welcomePopup, [&welcomePopup] { welcomePopup.OnTutorialFinished(); });
     ui.AddWindow<OneTimeOfferWindow>(UiLayer::Popups, scene.Add<OneTimeOffer>(Config<OffersConfig>().oneTimeOffer));
     MapWindow::Instance().AddNotification<TimedOfferNotification>(welcomePack);
 }

@@ -59,6 +59,22 @@ TEST_F(Offers, TheOneTimeOfferReturnsEveryFifteenSalesUntilItIsBought) {
     EXPECT_FALSE(comesUpAt(45));
 }
 
+TEST(WelcomePack, IsTheFirstThingSoldToANewPlayerAndWaitsForTheTutorialsEnd) {
+    GameDriver game;
+    game.Start();
+    game.LogIn();
+    game.Tap("intro-skip");
+    game.Wait(2);
+    EXPECT_FALSE(game.HasText("GO TO SHOP"));
+    game.Tap("gdpr-accept");
+    for (int bubble = 0; bubble < 4; ++bubble) game.Tap("guide-accept");
+    EXPECT_FALSE(TimedOffer::HasStarted());
+    game.Tap("guide-skip");
+    game.Tap("offer-close");
+    game.Restart();
+    EXPECT_TRUE(game.CanTap("welcome-badge"));
+}
+
 TEST(TimeCountdown, ShowsHoursOnlyWhenThereAreAny) {
     EXPECT_EQ(TimeCountdown::TextFor(3725, TimeCountdown::Format::Short), "01:02:05 ");
     EXPECT_EQ(TimeCountdown::TextFor(59, TimeCountdown::Format::Short), "00:59");

@@ -73,6 +73,14 @@ TEST_F(Purchases, ASavedPurchaseThatIsDeliveredAgainIsNotGrantedAgain) {
     EXPECT_EQ(Store().PendingCount(), 0);
 }
 
+TEST_F(Purchases, AGarageIsUnlockedThoughTheMarketWasNeverOpened) {
+    Profile().GetGarageData(CarData::Style::SUV)->isUnlocked = false;
+    Hooks<PurchaseHooks>().BuyProductId({.iapId = "garage2"}, {});
+    Accept();
+    EXPECT_TRUE(Profile().GetGarageData(CarData::Style::SUV)->isUnlocked);
+    EXPECT_TRUE(game.Errors().empty());
+}
+
 TEST_F(Purchases, RestoringReturnsWhatIsOwnedForGoodToAProfileThatLacksIt) {
     TapInList("welcome-buy");
     Accept();
