@@ -23,7 +23,8 @@ void AddShop(Node& scene, UIManager& ui) {
     TimedOffer& welcomePack = scene.Add<TimedOffer>(Config<OffersConfig>().welcomePack);
     ConnectHooks<ShopViewHooks>(ui.AddView<ShopWindow>(UIManager::View::Shop, welcomePack));
     auto& welcomePopup = ui.AddWindow<WelcomePackPopup>(UiLayer::Popups, welcomePack);
-    TutorialFSM::Instance().Finished.SubscribeOnce(welcomePopup, [&welcomePopup] { welcomePopup.OnTutorialFinished(); });
+    TutorialFSM::Instance().Finished.SubscribeOnce(welcomePopup,
+                                                   [&welcomePopup] { welcomePopup.OnTutorialFinished(); });
     ui.AddWindow<OneTimeOfferWindow>(UiLayer::Popups, scene.Add<OneTimeOffer>(Config<OffersConfig>().oneTimeOffer));
     MapWindow::Instance().AddNotification<TimedOfferNotification>(welcomePack);
 }
