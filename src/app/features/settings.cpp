@@ -11,7 +11,7 @@ namespace torvane {
 void AddSettings(Node& scene, UIManager& ui) {
     SettingsWindow& settings = ui.AddWindow<SettingsWindow>(UiLayer::Popups);
     ConnectHooks<SettingsButtonHooks>(settings);
-    ui.AddWindow<RateWindow>(UiLayer::Popups);
+    ConnectHooks<RateHooks>(ui.AddWindow<RateWindow>(UiLayer::Popups));
     ConnectHooks<WhatsNewHooks>(ui.AddWindow<WhatsNewWindow>(UiLayer::Popups));
     scene.Add<DataGetter>();
 

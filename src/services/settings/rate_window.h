@@ -2,15 +2,18 @@
 // window shows it after some level-ups. Owned by UIManager.
 #pragma once
 
+#include "career/missions/missions_window.h"
 #include "platform/runtime/registry.h"
 #include "services/settings/rate_layout.h"
 #include "ui/windows/popup_window.h"
 
 namespace torvane {
 
-class RateWindow : public PopupWindow, public Singleton<RateWindow> {
+class RateWindow : public PopupWindow, public Singleton<RateWindow>, public RateHooks {
 public:
     RateWindow();
+
+    void ShowRateWindow() override { Show(); }
 
 private:
     enum class RateWindowState { Init, Feedback, RateMe };

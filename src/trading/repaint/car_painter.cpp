@@ -1,7 +1,5 @@
 #include "trading/repaint/car_painter.h"
 
-#include <fmt/format.h>
-
 #include "core/analytics/analytics_manager.h"
 #include "core/cars/cars_config.h"
 #include "core/economy/economy_manager.h"
@@ -16,6 +14,7 @@
 #include "ui/dialogs/dialog_window.h"
 #include "ui/guide/hand_for_tutorial.h"
 #include "ui/guide/tutorial_component.h"
+#include "ui/hud/hud_widgets.h"
 #include "ui/rewards/reward_helper.h"
 #include "ui/sound/audio_manager.h"
 
@@ -173,7 +172,7 @@ Routine CarPainter::ShowProgress() {
     for (int left = 0; (left = carData->GetPaintingTimeLeftInSeconds()) > 0;) {
         layout.paintingSlider->SetValue(Lerp(kLeastSliderValue, 1.0f, PaintingProgress(*carData)));
         layout.sliderValueText->SetText(Utility::GetTimeString(left));
-        layout.speedUpGemsButton->SetText(fmt::format("FINISH {} <sprite index=1>", RepaintSpeedUpGems(left)));
+        layout.speedUpGemsButton->SetPrice(RepaintSpeedUpGems(left));
         co_await GameSeconds(0.1f);
     }
     carData->CheckIfPaintingReady();

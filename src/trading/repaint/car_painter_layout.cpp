@@ -1,6 +1,7 @@
 #include "trading/repaint/car_painter_layout.h"
 
 #include "platform/kit/kit.h"
+#include "ui/hud/hud_widgets.h"
 
 namespace torvane {
 namespace {
@@ -48,7 +49,10 @@ void BuildProgress(Widget& root, CarPainterLayout& layout) {
     kit::Strong(title, "Painting...").Grow();
     layout.sliderValueText = &kit::Heading(title, "");
     layout.paintingSlider = &kit::Progress(job);
-    layout.speedUpGemsButton = &kit::Button(row, "", theme::kGems).Big().Silent().Named("paint-speed-up").Width(380);
+    Widget& speedUp = kit::Column(row, 8).Width(280);
+    kit::Caption(speedUp, "Finish now").Centered();
+    layout.speedUpGemsButton = &speedUp.Add<SpendGemsButton>().Named("paint-speed-up");
+    layout.speedUpGemsButton->Silent();
 }
 
 }  // namespace

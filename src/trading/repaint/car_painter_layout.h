@@ -10,6 +10,7 @@ class Image;
 class Label;
 class ProgressBar;
 class SolidButton;
+class SpendGemsButton;
 class Widget;
 
 struct CarPainterLayout {
@@ -30,7 +31,7 @@ struct CarPainterLayout {
     Widget* paintingParent = nullptr;
     ProgressBar* paintingSlider = nullptr;
     Label* sliderValueText = nullptr;
-    SolidButton* speedUpGemsButton = nullptr;
+    SpendGemsButton* speedUpGemsButton = nullptr;
 };
 
 CarPainterLayout BuildCarPainterLayout(Widget& root);

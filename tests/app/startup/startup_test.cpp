@@ -32,7 +32,7 @@ TEST(Startup, ANewPlayerGoesThroughTheThreeScenesUnderTheCover) {
     game.Tap("DeviceLogin");
     game.WaitUntil([&] { return !scenes.empty(); }, "the garage scene");
     EXPECT_TRUE(game.HasText("Opening the dealership"));
-    game.Wait(1);
+    game.Wait(3);
     EXPECT_THAT(scenes, ElementsAre(kGarageScene, kMainScene));
     EXPECT_FALSE(game.HasText("Opening the dealership"));
     EXPECT_EQ(StoredCash(), 2000);

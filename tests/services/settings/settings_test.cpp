@@ -79,7 +79,7 @@ TEST_F(SettingsTest, ConsentIsAskedForOnceAndCanBeChanged) {
 }
 
 TEST_F(SettingsTest, OnlyAReviewThatOpensCountsAsARating) {
-    RateWindow::Instance().Show();
+    Hooks<RateHooks>().ShowRateWindow();
     TapAll({"NO", "rate-feedback"});
     game.Type("More vans");
     game.Tap("SEND");
