@@ -36,17 +36,18 @@ void BuildPreview(Widget& root, PortAuctionsLayout& layout) {
 void BuildClock(Widget& stage, PortAuctionsLayout& layout) {
     Widget& holder =
         stage.Add<Widget>().Named("PortClock").Column(10, Align::Center).At(anchor::kBottomRight, {-30, -30});
-    layout.clock = &holder.Add<Widget>().Size(170, 170).Background(kWhite, kRound).Border(kInk, 10);
-    layout.radialProgress = &layout.clock->Add<Ring>(kWarm, kRound).Size(128, 128);
-    layout.clockPointer = &layout.clock->Add<Widget>().Size(12, 132);
+    layout.clock = &holder;
+    Widget& dial = holder.Add<Widget>().Size(170, 170).Background(kWhite, kRound).Border(kInk, 10);
+    layout.radialProgress = &dial.Add<Ring>(kWarm, kRound).Size(128, 128);
+    layout.clockPointer = &dial.Add<Widget>().Size(12, 132);
     layout.clockPointer->Add<Widget>().DockTop(72).Background(kInk, kRound);
-    layout.clock->Add<Widget>().Size(28, 28).Background(kInk, kRound);
+    dial.Add<Widget>().Size(28, 28).Background(kInk, kRound);
     layout.timeLeftText = &kit::Pill(holder, "", kInk, kWhite).Size(190, kAuto).Padding({12, 10}).Background(kInk, 28);
 }
 
 void BuildStage(Widget& section, PortAuctionsLayout& layout) {
-    Widget& stage = section.Add<Widget>().Grow();
-    stage.Add<Image>(Art("harbour/quay")).Fit(ImageFit::Cover).Rounded(kCardRadius).Fill().Floating();
+    Widget& stage = section.Add<Widget>().Grow().Gradient(Color::Hex(0x7FCDF0), kWhite, kCardRadius);
+    stage.Add<Image>(Art("harbour/quay")).Fit(ImageFit::Cover).Rounded(kCardRadius).DockBottom(740).Floating();
     layout.containerImage = &stage.Add<Image>(Art("harbour/container")).Size(560, 336).At(anchor::kBottom, {0, -110});
     Widget& price =
         stage.Add<Widget>().Size(360, 112).At(anchor::kBottom, {0, -26}).Background(kInk, 32).Border(kGold, 6);

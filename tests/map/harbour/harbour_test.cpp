@@ -50,7 +50,7 @@ protected:
 
     // The basic container holds 1000 cash, a truck and a classic, and every bidder has that budget.
     void OpenWindow(int budget) {
-        PortContainerReward cash{.type = SoftCurrency, .maximumRewardAmount = 1000}, truck{.type = TruckCar};
+        PortContainerReward cash{.type = SoftCurrency, .minimumRewardAmount = 1000, .maximumRewardAmount = 1000}, truck{.type = TruckCar};
         const DrawnPortContainerReward classic{.type = ClassicCar, .classicCarData = {"Hobb", 1950}};
         Manager().CurrentContainers()[0].rewards = {classic, Manager().GenerateReward(cash),
                                                     Manager().GenerateReward(truck)};
@@ -119,10 +119,11 @@ TEST_F(Harbour, ContainersTimeOutAndALongAbsenceBringsOneDelivery) {
     EXPECT_THAT(Profile().containersAvailable, ElementsAre(true, true, false));
     EXPECT_TRUE(game.HasText("AVAILABLE 2/3"));
 
+    const int deliveries = Profile().containersRefreshNumber;
     game.Restart(3 * 3600);
     game.Wait(3);
     EXPECT_THAT(Profile().containersAvailable, ElementsAre(true, true, true));
-    EXPECT_EQ(Profile().containersRefreshNumber, 1);
+    EXPECT_EQ(Profile().containersRefreshNumber, deliveries + 1);
     EXPECT_NEAR(Manager().GetTimeSpanToNextContainers(), 3595, 5);
 }
 
