@@ -42,14 +42,4 @@ UserDetailsLayout BuildUserDetailsLayout(Widget& root) {
     return layout;
 }
 
-Image& AddSmallClassicCarTile(Widget& tiles, bool isUnlocked) {
-    Widget& tile = tiles.Add<Widget>().Height(150).Background(isUnlocked ? kBrandLight : kMist, 24);
-    Image& picture = tile.Add<Image>().Fill(4);
-    if (!isUnlocked) {
-        picture.Tint(kInk.WithAlpha(0.3f));
-        kit::Icon(tile, "icons/lock", 60);
-    }
-    return picture;
-}
-
 }  // namespace torvane

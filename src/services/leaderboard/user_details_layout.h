@@ -16,7 +16,4 @@ struct UserDetailsLayout {
 
 UserDetailsLayout BuildUserDetailsLayout(Widget& root);
 
-// Returns the place for the car's picture.
-Image& AddSmallClassicCarTile(Widget& tiles, bool isUnlocked);
-
 }  // namespace torvane

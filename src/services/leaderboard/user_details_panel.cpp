@@ -6,10 +6,10 @@
 #include "core/cars/car_generators.h"
 #include "core/profile/player_profile.h"
 #include "core/utility/formatting.h"
+#include "map/car_show/classic_car_tile.h"
 #include "map/car_show/classic_cars_config.h"
 #include "map/customization/customization_window.h"
 #include "platform/json/config.h"
-#include "ui/car_view/car_imager.h"
 
 namespace torvane {
 namespace {
@@ -47,9 +47,8 @@ void UserDetailsPanel::Show(const PlayerProfile& userProfile, const Sprite& face
 void UserDetailsPanel::ShowClassicCars(const std::vector<std::string>& unlocked) {
     layout.classicCarTiles->DestroyChildren();
     for (const ClassicCarData& classic : Config<ClassicCarsConfig>().classicCarDatas) {
-        Image& picture =
-            AddSmallClassicCarTile(*layout.classicCarTiles, std::ranges::count(unlocked, classic.carName) > 0);
-        CarImager::Instance().SetSprite(&picture, Utility::CreateDummyCarData(classic));
+        layout.classicCarTiles->Add<ClassicCarTile>().ShowSmallTile(Utility::CreateDummyCarData(classic),
+                                                                    std::ranges::count(unlocked, classic.carName) > 0);
     }
 }
 

@@ -50,7 +50,8 @@ protected:
 
     // The basic container holds 1000 cash, a truck and a classic, and every bidder has that budget.
     void OpenWindow(int budget) {
-        PortContainerReward cash{.type = SoftCurrency, .minimumRewardAmount = 1000, .maximumRewardAmount = 1000}, truck{.type = TruckCar};
+        PortContainerReward cash{.type = SoftCurrency, .minimumRewardAmount = 1000, .maximumRewardAmount = 1000},
+            truck{.type = TruckCar};
         const DrawnPortContainerReward classic{.type = ClassicCar, .classicCarData = {"Hobb", 1950}};
         Manager().CurrentContainers()[0].rewards = {classic, Manager().GenerateReward(cash),
                                                     Manager().GenerateReward(truck)};
