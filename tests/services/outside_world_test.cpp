@@ -55,12 +55,11 @@ TEST(ChartsTest, EveryChartOpensForAPlayerWithoutTrades) {
 TEST(DailyRewardTest, AWeekOfVisitsEndsInTheBonusAndEachDayPaysOnce) {
     GameDriver game;
     game.StartReadyToPlay();
-    game.Restart(GameDriver::kDaysWithoutWheel * kDay);
     const auto wealth = [] {
         return InventoryManager::Profile().softCurrency + InventoryManager::Profile().premiumCurrency;
     };
     for (int day = 1; day <= 7; ++day) {
-        game.Restart(kDay);
+        game.Restart(day == 1 ? (GameDriver::kDaysWithoutWheel + 1) * kDay : kDay);
         const std::int64_t before = wealth();
         game.WaitFor(day < 7 ? fmt::format("Spin {} day", 7 - day) : "BONUS REWARD!");
         if (day < 7) game.Tap("SPIN");
@@ -120,7 +119,7 @@ TEST(LinksTest, ALinkWaitsForTheGameAndItsMalformedActionsAreSkipped) {
                             {"free-cash", "12x"},
                             {"auctions-car", R"({"carName":"Hero","priceMultiplier":0})"},
                             {"auctions-car", R"({"carName":"Hero","priceMultiplier":0.5})"},
-                            {"set-view", "garage"},
+                            {"set-view", "shop"},
                             {"set-view", "missions"},
                             {"free-gems", "25"}}));
     game.LogIn();
@@ -128,7 +127,7 @@ TEST(LinksTest, ALinkWaitsForTheGameAndItsMalformedActionsAreSkipped) {
     game.Tap("CLAIM");
     game.Wait(2);
 
-    EXPECT_EQ(game.View(), "Garage");
+    EXPECT_EQ(game.View(), "Shop");
     EXPECT_EQ(InventoryManager::Profile().premiumCurrency, gems + 25);
     const auto& offers = InventoryManager::Instance().GetCurrentAdvertisements();
     EXPECT_EQ(std::ranges::count_if(offers, [](const auto& offer) { return offer->carData->carName == "Hero"; }), 1);

@@ -265,6 +265,7 @@ void TutorialBarteringSecondState::Perform(int action) {
             // It is only being shown; the next bubble hands it over.
             stage.barteringSpeedUpClientButton->SetInteractable(false);
             stage.rewardedButton->SetInteractable(false);
+            stage.cashSpeedUpButton->SetInteractable(false);
             Time().SetScale(0);
             return Bubble().Show(std::move(speech));
         }

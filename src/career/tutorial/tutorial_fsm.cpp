@@ -112,7 +112,8 @@ void TutorialFSM::TutorialFinished(bool mainTutorial) {
         hidden->SetActive(true);
     for (Widget* locked : std::initializer_list<Widget*>{
              stage.sliderRow, stage.sellChanceInfoButton, stage.advertisingButton, stage.rewardedButton,
-             &MissionsWindow::Instance().ChallengeRow(0), &MissionsWindow::Instance().ChallengeRow(1)}) {
+             stage.cashSpeedUpButton, stage.barteringSpeedUpClientButton, &MissionsWindow::Instance().ChallengeRow(0),
+             &MissionsWindow::Instance().ChallengeRow(1)}) {
         locked->SetInteractable(true);
     }
     MapManager::Instance().EnableTouchCameraMovement();

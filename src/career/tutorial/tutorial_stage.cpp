@@ -40,6 +40,7 @@ TutorialStage TutorialStage::Find() {
             .barteringSpeedUpClientPanel = selling.countdown,
             .barteringSpeedUpClientButton = selling.speedUp->gemsButton,
             .rewardedButton = selling.speedUp->rewardedButton,
+            .cashSpeedUpButton = selling.speedUp->cashButton,
             .auctionsBidComponent = &market.BidComponent(),
             .auctionsBackButton = &market.BackButton(),
             .bidButton = &market.BidButton()};

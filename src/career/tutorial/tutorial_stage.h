@@ -32,7 +32,7 @@ struct TutorialStage {
     Widget* sliderRow;
     Widget *offerCard, *sellChanceLabel;
     Widget *barteringChangeCar, *barteringRejectButton, *sellChanceInfoButton, *advertisingButton;
-    Widget *barteringSpeedUpClientPanel, *barteringSpeedUpClientButton, *rewardedButton;
+    Widget *barteringSpeedUpClientPanel, *barteringSpeedUpClientButton, *rewardedButton, *cashSpeedUpButton;
 
     Widget *auctionsBidComponent, *auctionsBackButton;
     Button* bidButton;

@@ -1,0 +1,167 @@
+// The guided first play, from an empty data folder.
+#include <gmock/gmock.h>
+
+#include "career/tutorial/tutorial_fsm.h"
+#include "core/inventory/inventory_manager.h"
+#include "core/profile/saved_documents.h"
+#include "driver/game_driver.h"
+#include "platform/runtime/random.h"
+#include "platform/storage/local_store.h"
+#include "trading/clients/bartering_manager.h"
+#include "ui/guide/hand_for_tutorial.h"
+#include "ui/windows/ui_manager.h"
+
+namespace torvane {
+namespace {
+
+using Lesson = TutorialFSM::Lesson;
+
+// Does what the bubble and the hand ask, and nothing else.
+class NewPlayer {
+public:
+    explicit NewPlayer(std::uint64_t seed) : game({.runtime = {.seed = seed}}) {
+        game.Start();
+        game.LogIn();
+    }
+
+    static bool IsInTutorial() { return TutorialFSM::Instance().IsTutorialRunning(); }
+
+    void Act() {
+        game.Wait(0.25);
+        for (const std::string& text : game.Screen().texts) seen.insert(text);
+        if (const auto button = FirstOf({"intro", "gdpr-accept", "sheet-accept", "guide-accept"}))
+            return game.Tap(button->point);
+        const std::vector<TouchTarget> targets = game.Screen().targets;
+        const auto slider = std::ranges::find(targets, "slider", &TouchTarget::kind);
+        if (slider != targets.end()) return SetPrice(*slider);
+        if (const std::optional<Vec2> tip = Fingertip()) game.Tap(*tip);
+    }
+
+    void PlayUntil(const std::function<bool()>& done, const Action& meddle = {}) {
+        for (int turn = 0; turn < 3000 && !done(); ++turn) {
+            if (meddle) meddle();
+            if (!done()) Act();
+        }
+        ASSERT_TRUE(done()) << testing::PrintToString(game.Screen().texts);
+    }
+
+    bool Saw(std::string_view part) const {
+        return std::ranges::any_of(seen, [&](const std::string& text) { return text.find(part) != std::string::npos; });
+    }
+
+    GameDriver game;
+    // Where on the slider it offers when left to itself.
+    std::function<float()> greed = [] { return 0.05f; };
+
+private:
+    std::optional<TouchTarget> FirstOf(std::initializer_list<const char*> names) {
+        const std::vector<TouchTarget> targets = game.Screen().targets;
+        const auto found = std::ranges::find_first_of(targets, names, {}, &TouchTarget::name);
+        return found == targets.end() ? std::nullopt : std::optional(*found);
+    }
+
+    static std::optional<Vec2> Fingertip() {
+        for (Widget* hand : Scenes().Root().FindAll<Widget>()) {
+            const bool isHand = dynamic_cast<HandForTutorial*>(hand) || dynamic_cast<HandPointer*>(hand);
+            if (isHand && hand->IsActiveInHierarchy()) return GetCanvas().ToPixels(hand->CanvasCenter());
+        }
+        return std::nullopt;
+    }
+
+    void SetPrice(const TouchTarget& slider) {
+        Widget& track = TutorialFSM::Instance().stage.barteringSlider->Track();
+        if (const auto* dot = track.FindFirst<Widget>("slider-dot")) {
+            const Vec2 target = GetCanvas().ToPixels(dot->CanvasCenter());
+            return game.Drag(slider.point, target + Vec2(target.x > slider.point.x ? 30 : -30, 0));
+        }
+        const Rect rail = track.CanvasRect();
+        game.Drag(slider.point, GetCanvas().ToPixels({rail.x + rail.w / 2, rail.Center().y}));
+        if (const auto moved = game.Find(slider.name))
+            game.Drag(moved->point, GetCanvas().ToPixels({rail.x + rail.w * greed(), rail.Center().y}));
+        if (const auto offer = game.Find("PLACE OFFER")) game.Tap(offer->point);
+    }
+
+    std::set<std::string> seen;
+};
+
+void ExpectAWorkingGame(GameDriver& game) {
+    game.Wait(6);
+    EXPECT_TRUE(IsTutorialCompleted());
+    EXPECT_TRUE(UIManager::IsEventSystemEnabled());
+    EXPECT_EQ(Time().Scale(), 1);
+    EXPECT_FALSE(BarteringManager::Instance().hardcodedOutcome);
+    EXPECT_TRUE(TutorialFSM::Instance().stage.sliderRow->IsInteractable());
+    EXPECT_EQ(Scenes().Root().FindFirst<HandForTutorial>(), nullptr);
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+TEST(FirstPlayTest, LeadsToLevelThreeOnEverySeedAndIsSavedAtOnce) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        NewPlayer player(seed);
+        ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }));
+        EXPECT_EQ(ReadProfile(LocalStore::Instance().GetString(kProfileKey))->VisibleLevel(), 3);
+        EXPECT_EQ(InventoryManager::Profile().carsSold, 5);
+        ExpectAWorkingGame(player.game);
+    }
+}
+
+TEST(FirstPlayTest, AGreedyPlayerIsGuidedAndGetsTheFreeGem) {
+    NewPlayer player(11);
+    player.greed = [&] { return player.Saw("free gem") ? 0.05f : 1.0f; };
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }));
+    EXPECT_TRUE(player.Saw("The price is still too high."));
+    EXPECT_TRUE(player.Saw("Activate advertising now!"));
+    ExpectAWorkingGame(player.game);
+}
+
+TEST(FirstPlayTest, StrayTouchesCannotStrandIt) {
+    for (std::uint64_t seed = 21; seed <= 26; ++seed) {
+        SCOPED_TRACE(seed);
+        NewPlayer player(seed);
+        Random fingers(seed);
+        const auto meddle = [&] {
+            for (int touch = 0; touch < 3 && NewPlayer::IsInTutorial(); ++touch) {
+                std::vector<TouchTarget> targets = player.game.Screen().targets;
+                std::erase_if(targets, [](const TouchTarget& target) { return target.name == "guide-skip"; });
+                if (!targets.empty()) player.game.Tap(fingers.Pick(targets).point);
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }, meddle));
+        EXPECT_EQ(InventoryManager::Profile().VisibleLevel(), 3);
+    }
+}
+
+TEST(FirstPlayTest, SkippingAtAnyBubbleLeavesAWorkingGame) {
+    for (std::size_t bubbles = 1;; ++bubbles) {
+        SCOPED_TRACE(bubbles);
+        NewPlayer player(3);
+        std::size_t met = 0;
+        bool wasOffered = false;
+        ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); },
+                                                 [&] {
+                                                     player.game.Wait(0.25);
+                                                     const bool isOffered = player.game.CanTap("guide-skip");
+                                                     if (isOffered && !wasOffered && ++met == bubbles)
+                                                         player.game.Tap("guide-skip");
+                                                     wasOffered = isOffered;
+                                                 }));
+        if (met < bubbles) break;
+        ExpectAWorkingGame(player.game);
+        EXPECT_EQ(player.game.View(), "Map");
+        EXPECT_GE(InventoryManager::Profile().cars.size() + InventoryManager::Profile().carsSold, 3U);
+    }
+}
+
+TEST(FirstPlayTest, QuittingMidwayBeginsAgain) {
+    NewPlayer player(5);
+    ASSERT_NO_FATAL_FAILURE(
+        player.PlayUntil([] { return TutorialFSM::Instance().CurrentState() == Lesson::Auctions; }));
+    player.game.Restart();
+    EXPECT_EQ(InventoryManager::Profile().carsSold, 0);
+    player.game.WaitFor("intro-skip");
+    player.PlayUntil([] { return !NewPlayer::IsInTutorial(); });
+}
+
+}  // namespace
+}  // namespace torvane
