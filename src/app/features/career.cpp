@@ -3,6 +3,7 @@
 #include "career/missions/celebrations.h"
 #include "career/missions/missions_window.h"
 #include "career/tutorial/gdpr_popup.h"
+#include "career/tutorial/tutorial_dialog_window.h"
 #include "career/tutorial/tutorial_fsm.h"
 #include "career/tutorial/tutorial_unique_client.h"
 #include "ui/hud/bottom_hud.h"
@@ -26,6 +27,8 @@ void AddTutorials(Node& scene, UIManager& ui) {
     ConnectHooks<TutorialHooks>(tutorial);
     ConnectHooks<SellingTutorialHooks>(tutorial);
     ConnectHooks<SkipTutorialHooks>(tutorial);
+    ConnectHooks<MapTutorialHooks>(tutorial);
+    ui.AddWindow<TutorialDialogWindow>(UiLayer::Dialogs);
     ui.AddWindow<GDPRPopup>(UiLayer::Popups);
     if (tutorial.IsTutorialRunning()) ui.started.Subscribe(tutorial, [&tutorial] { tutorial.StartTutorial(); });
     ConnectHooks<UniqueClientHooks>(scene.Add<TutorialUniqueClient>());

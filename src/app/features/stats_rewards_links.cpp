@@ -28,7 +28,7 @@ void AddLinks(Node& scene, UIManager& ui) {
     auto& links = scene.Add<LinkingManager>();
     ui.started.Subscribe(links, [&] {
         links.StartListening();
-        scene.Add<NotificationsManager>();
+        ConnectHooks<AppOpenHooks>(scene.Add<NotificationsManager>());
     });
 }
 

@@ -5,6 +5,7 @@
 #include "career/tutorial/career_lessons.h"
 #include "career/tutorial/selling_lessons.h"
 #include "career/tutorial/tutorial_auctions_state.h"
+#include "career/tutorial/tutorial_dialog_window.h"
 #include "career/tutorial/tutorial_entry_state.h"
 #include "career/tutorial/tutorial_slider_dot.h"
 #include "core/analytics/analytics_manager.h"
@@ -73,6 +74,41 @@ void TutorialFSM::LogTutorialStep() {
     AnalyticsManager::Instance().LogTutorialStepEvent(tutorialStep++);
 }
 
+void TutorialFSM::ShowTutorialPopup(TutorialPopup popup) {
+    TutorialDialogWindow::Instance().ShowPopup(std::move(popup));
+}
+
+void TutorialFSM::ShowTutorialDialog(const TutorialDialog& dialog) {
+    TutorialDialogWindow::Instance().ShowDialog(dialog);
+}
+
+void TutorialFSM::HideTutorialDialog() {
+    TutorialDialogWindow::Instance().HideDialog();
+}
+
+void TutorialFSM::ShowClientWithDelay(float delay) {
+    whileRunning.After(delay, [this] {
+        ShowTutorialPopup(
+            {.message = "Look! Your first client just showed up! Let's go to client's panel so we can earn some bucks!",
+             .button = "LET'S GO!"});
+    });
+}
+
+void TutorialFSM::HighlightObject(Widget& widget) {
+    HideHighlightedObject();
+    Widget& layer = UIManager::Instance().Layer(UiLayer::Dialogs).Add<Widget>().Fill();
+    layer.Add<Dimmer>(theme::kDim);
+    widget.DrawIn(&layer.Add<Widget>().Fill());
+    windowForHighlighting = layer;
+    highlightedObject = widget;
+}
+
+void TutorialFSM::HideHighlightedObject() {
+    if (highlightedObject) highlightedObject->DrawIn(nullptr);
+    if (windowForHighlighting) windowForHighlighting->Destroy();
+    highlightedObject = {};
+}
+
 HandForTutorial& TutorialFSM::CreateHand(Widget& parent) {
     DestroyHand();
     hand = parent.Add<HandForTutorial>();
@@ -98,6 +134,7 @@ void TutorialFSM::SetNavigationEnabled(bool enabled) const {
 void TutorialFSM::TutorialFinished(bool mainTutorial) {
     isTutorialRunning = placeOfferButtonPerformsNextStep = false;
     whileRunning.CancelAll();
+    HideHighlightedObject();
     DestroyHand();
     if (auto* dot = stage.barteringSlider->FindFirst<TutorialSliderDot>()) dot->Destroy();
     BarteringManager::Instance().hardcodedOutcome.reset();

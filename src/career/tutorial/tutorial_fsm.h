@@ -5,6 +5,7 @@
 #include "career/tutorial/tutorial_stage.h"
 #include "core/hooks/tutorial_hooks.h"
 #include "core/utility/date_time.h"
+#include "map/town/map_hooks.h"
 #include "trading/clients/selling_hooks.h"
 #include "ui/guide/character_dialog_popup.h"
 
@@ -12,11 +13,14 @@ namespace torvane {
 
 class HandForTutorial;
 class TutorialBaseState;
+struct TutorialDialog;
+struct TutorialPopup;
 
 class TutorialFSM : public Component,
                     public Singleton<TutorialFSM>,
                     public TutorialHooks,
                     public SellingTutorialHooks,
+                    public MapTutorialHooks,
                     public SkipTutorialHooks {
 public:
     // In the order in which they are played.
@@ -35,11 +39,18 @@ public:
     void SkipTutorial() override;
 
     bool IsTutorialRunning() const override { return isTutorialRunning; }
-    bool IsInFirstSellingLesson() const override { return isTutorialRunning && currentLesson == Lesson::Bartering; }
     bool IsInSecondSellingLesson() const override {
         return isTutorialRunning && currentLesson == Lesson::BarteringSecond;
     }
     void OnOfferPlaced(std::optional<bool> rolledSuccess, bool isLastTry) override;
+
+    void ShowTutorialPopup(TutorialPopup popup);
+    void ShowTutorialDialog(const TutorialDialog& dialog);
+    void HideTutorialDialog() override;
+    void ShowClientWithDelay(float delay);
+    // Lifts one widget at a time above a dimmer, and puts it back.
+    void HighlightObject(Widget& widget);
+    void HideHighlightedObject();
 
     // There is one hand at a time. It is drawn above the bubble's dimmer.
     HandForTutorial& CreateHand(Widget& parent);
@@ -64,6 +75,7 @@ private:
     int tutorialStep = 0;
     DateTime tutorialStartTime;
     Handle<HandForTutorial> hand;
+    Handle<Widget> windowForHighlighting, highlightedObject;
 };
 
 }  // namespace torvane

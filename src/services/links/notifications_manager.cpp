@@ -1,6 +1,5 @@
 #include "services/links/notifications_manager.h"
 
-#include "core/analytics/analytics_manager.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/remote/remote_config_manager.h"
 #include "core/settings/save_data.h"
@@ -28,6 +27,7 @@ Routine NotificationsManager::ListenToPushMessages() {
 }
 
 void NotificationsManager::OnApplicationPause(bool paused) {
+    openingTitle = Service<LocalNotifications>().ShowingTitle();
     ClearNotifications();
     if (paused) SetNotifications();
 }

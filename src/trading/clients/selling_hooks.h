@@ -12,7 +12,6 @@ class SellingTutorialHooks {
 public:
     virtual ~SellingTutorialHooks() = default;
 
-    virtual bool IsInFirstSellingLesson() const { return false; }
     virtual bool IsInSecondSellingLesson() const { return false; }
     // While the tutorial runs. `rolledSuccess` is empty when the lesson forced the outcome.
     virtual void OnOfferPlaced(std::optional<bool> /*rolledSuccess*/, bool /*isLastTry*/) {}

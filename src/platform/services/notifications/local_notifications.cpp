@@ -8,6 +8,7 @@ namespace torvane {
 
 void LocalNotifications::CancelAll() {
     scheduled.clear();
+    showingTitle.reset();
     for (void* notification : std::exchange(showing, {})) {
         notify_notification_close(static_cast<NotifyNotification*>(notification), nullptr);
         g_object_unref(notification);
@@ -17,6 +18,7 @@ void LocalNotifications::CancelAll() {
 void LocalNotifications::ShowDue() {
     std::erase_if(scheduled, [this](const LocalNotification& entry) {
         if (entry.fireUnixSeconds > Time().UnixSeconds()) return false;
+        showingTitle = entry.title;
         if (reachesDesktop && (notify_is_initted() || notify_init(channel.name.c_str()))) {
             const std::string icon = AssetRoot() / "art/brand/icon.svg";
             NotifyNotification* notification = notify_notification_new(entry.title.c_str(), nullptr, icon.c_str());

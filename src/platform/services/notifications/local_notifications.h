@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     // Also takes down those that are showing.
     void CancelAll();
     const std::vector<LocalNotification>& Scheduled() const { return scheduled; }
+    // The latest that has come due and has not been taken down.
+    const std::optional<std::string>& ShowingTitle() const { return showingTitle; }
 
     // The window's loop calls it while the game is paused.
     void ShowDue();
@@ -40,6 +43,7 @@ private:
     NotificationChannel channel;
     std::vector<LocalNotification> scheduled;
     std::vector<void*> showing;
+    std::optional<std::string> showingTitle;
 };
 
 }  // namespace torvane
