@@ -50,7 +50,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, GameOptio
     add("--time-url", "URL", "A server that tells the date", [&](const std::string& url) {
         services.timeUrl = url;
     })->check(WebAddressProblem);
-    add("--link", "URL", "A deep link to start with", [&](const std::string& url) { services.launchLink = url; });
+    // Also without the option's name, which is how a desktop passes it.
+    add("--link,link", "URL", "A deep link to start with", [&](const std::string& url) { services.launchLink = url; });
     app.add_flag_callback(
         "--verbose", [] { SetLogLevel(LogLevel::Debug); }, "Write the whole log to standard error");
     if (addMore) addMore(app);

@@ -112,6 +112,7 @@ Canvas& GameDriver::CurrentScreen() {
 void GameDriver::RunFrame() {
     Runtime& runtime = MakeCurrent();
     runtime.RunFrame(kFrame);
+    frameRan.Raise();
     if (runtime.IsQuitRequested()) Quit();
 }
 
@@ -253,6 +254,11 @@ void GameDriver::Shot(const std::filesystem::path& file) {
     if (!WritePng(frame, file)) throw DriverError("cannot write " + file.string());
 }
 
+void GameDriver::Draw() {
+    Canvas& screen = CurrentScreen();
+    OffscreenDisplay().Present([&](Painter& painter) { screen.Draw(painter); });
+}
+
 BenchResult GameDriver::Bench(double seconds) {
     using WallClock = std::chrono::steady_clock;
     const auto millisecondsSince = [](WallClock::time_point start) {
@@ -267,7 +273,7 @@ BenchResult GameDriver::Bench(double seconds) {
         const auto start = WallClock::now();
         RunFrame();
         logic.push_back(millisecondsSince(start));
-        display->Present(draw);
+        Draw();
         whole.push_back(millisecondsSince(start));
     }
     return {Percentile(logic, 0.5), Percentile(whole, 0.5), Percentile(whole, 0.99)};

@@ -92,7 +92,11 @@ public:
     void PressKey(Key key);
 
     void Shot(const std::filesystem::path& file);
+    // Draws the frame to completion.
+    void Draw();
     BenchResult Bench(double seconds);
+    // Throws DriverError with the problem and what is on the screen.
+    [[noreturn]] void Fail(const std::string& problem);
 
     // All since the last ClearRecords, across restarts.
     const std::vector<ReportedEvent>& Events() const { return events; }
@@ -101,6 +105,9 @@ public:
     void ClearRecords();
 
     const std::filesystem::path& DataFolderPath() const { return options.services.dataFolder; }
+    glm::ivec2 WindowSize() const { return options.windowSize; }
+
+    Event<> frameRan;
 
 private:
     Canvas& CurrentScreen();
@@ -108,7 +115,6 @@ private:
     void RunFrame();
     void Launch();
     void AnswerNetworkDate();
-    [[noreturn]] void Fail(const std::string& problem);
 
     GameOptions options;
     TemporaryFolder temporaryFolder;

@@ -1,0 +1,126 @@
+// torvane-figures BARE_MS BARE_MB LAUNCH_TIME: measures the game's speed and memory against their goals. scripts/bench
+// runs it.
+#include "driver/monkey.h"
+#include "figures/measures.h"
+#include "ui/windows/ui_manager.h"
+
+namespace torvane {
+namespace {
+
+constexpr double kSecondsInEachView = 5;
+constexpr int kDrawnInputs = 200, kTourInputs = 2000;
+constexpr int kHoursInADay = 24, kInputsAnHour = 150;
+
+class Stopwatch {
+public:
+    double Milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+    double Lap() {
+        const double lap = Milliseconds();
+        start = Clock::now();
+        return lap;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
+};
+
+class Figures {
+public:
+    Figures(double bareMilliseconds, double bareMegabytes, const std::string& launchTime) {
+        game.Start();
+        game.Draw();
+        AtMost("first frame", MillisecondsSinceLaunch(launchTime), 2 * bareMilliseconds, "ms");
+        game.Quit();
+        MeasureLoading();
+        MeasureViews();
+        MeasureOpenings();
+        Monkey(game, {.restarts = false, .trace = [this](const std::string&) { game.Draw(); }}).Play(kTourInputs);
+        AtMost("memory above the bare window, after a tour", ResidentMegabytes() - bareMegabytes, 80, "MB");
+        MeasureADay();
+    }
+
+    bool AllMet() const { return allMet; }
+
+private:
+    // The virtual clock skips the fixed waits, and leaves the work.
+    void MeasureLoading() {
+        const Stopwatch watch;
+        StartFrom(game, StartingSave::Advanced);
+        game.Draw();
+        AtMost("loading the game scenes", watch.Milliseconds(), 500, "ms");
+    }
+
+    void MeasureViews() {
+        using enum UIManager::View;
+        for (const UIManager::View view : {Missions, Bartering, Garage, Auctions, Shop, Museum, Map}) {
+            const std::string name = NameOf(view);
+            const double slowest = SlowestFrameOf([&] {
+                UIManager::Instance().SetView(view, "Bench");
+                game.Wait(1);
+            });
+            const BenchResult result = game.Bench(kSecondsInEachView);
+            AtMost(name + ": slowest frame while opening", slowest, 50, "ms");
+            AtMost(name + ": 99 % of frames", result.frameP99Ms, 16.7, "ms");
+            AtMost(name + ": logic", result.logicMs, 1, "ms");
+        }
+    }
+
+    void MeasureOpenings() {
+        const double slowest = SlowestFrameOf([this] { Monkey(game, {.restarts = false}).Play(kDrawnInputs); });
+        AtMost("slowest frame of random play", slowest, 50, "ms");
+    }
+
+    // A spell of play in every hour. The first half fills the caches.
+    void MeasureADay() {
+        Monkey monkey(game, {.seed = 2, .restarts = false});
+        Owner counting;
+        double frames = 0, megabytesAtNoon = 0;
+        game.frameRan.Subscribe(counting, [&] { ++frames; });
+        const Stopwatch watch;
+        for (int hour = 0; hour < kHoursInADay; ++hour) {
+            if (hour == kHoursInADay / 2) megabytesAtNoon = ResidentMegabytes();
+            monkey.Play(kInputsAnHour);
+            game.Away(3600);
+        }
+        const double speed = frames / 60 / (watch.Milliseconds() / 1000);
+        Report("random play without drawing", speed, ">=", 100, "x real time", speed >= 100);
+        AtMost("growth over the second half of a day", ResidentMegabytes() - megabytesAtNoon, 2, "MB");
+    }
+
+    double SlowestFrameOf(const std::function<void()>& play) {
+        Owner drawing;
+        Stopwatch watch;
+        double slowest = 0;
+        game.frameRan.Subscribe(drawing, [&] {
+            game.Draw();
+            slowest = std::max(slowest, watch.Lap());
+        });
+        play();
+        return slowest;
+    }
+
+    void AtMost(const std::string& what, double value, double goal, const char* unit) {
+        Report(what, value, "<=", goal, unit, value <= goal);
+    }
+
+    void Report(const std::string& what, double value, const char* relation, double goal, const char* unit, bool met) {
+        fmt::print("{:<46}{:9.2f} {} {:6.1f} {:<12}{}\n", what, value, relation, goal, unit, met ? "" : "MISSED");
+        std::fflush(stdout);
+        allMet &= met;
+    }
+
+    GameDriver game;
+    bool allMet = true;
+};
+
+}  // namespace
+}  // namespace torvane
+
+int main(int argc, char** argv) try {
+    if (argc != 4) throw std::runtime_error("run scripts/bench instead");
+    return torvane::Figures(std::stod(argv[1]), std::stod(argv[2]), argv[3]).AllMet() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "torvane-figures: {}\n", error.what());
+    return EXIT_FAILURE;
+}

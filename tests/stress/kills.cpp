@@ -1,0 +1,102 @@
+#include "stress/kills.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/inventory/inventory_manager.h"
+#include "core/profile/saved_documents.h"
+#include "driver/monkey.h"
+#include "platform/storage/local_store.h"
+
+namespace torvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kLongestLifeMicroseconds = 500'000;
+
+// In memory that outlives the children.
+struct Ledger {
+    std::atomic<int> sold, bought;
+    std::atomic<int> trades;
+    std::atomic<bool> isPlaying;
+};
+
+void CheckSave(const Ledger& ledger) {
+    const LocalStore& store = LocalStore::Instance();
+    if (!store.DamagedFile().empty()) throw DriverError("the local store was damaged");
+    for (const std::string key : {kProfileKey, kMarketKey, kPlayerStatsKey}) {
+        if (store.HasKey(key + "_UNREADABLE")) throw DriverError(key + " could not be read");
+    }
+    const PlayerProfile& profile = InventoryManager::Profile();
+    if (profile.carsSold < ledger.sold || profile.carsPurchased < ledger.bought) {
+        throw DriverError(fmt::format("the save holds {} of {} sales and {} of {} purchases", profile.carsSold,
+                                      ledger.sold.load(), profile.carsPurchased, ledger.bought.load()));
+    }
+}
+
+// The last life only checks.
+[[noreturn]] void Live(const GameOptions& options, Ledger& ledger, bool isFirst, bool isLast) {
+    try {
+        GameDriver game(options);
+        isFirst ? StartFrom(game, StartingSave::Advanced) : game.Restart();
+        CheckSave(ledger);
+        // Wiping the progress is the one way to lose trades on purpose.
+        Monkey monkey(game, {.seed = options.runtime.seed, .restarts = false, .errandShare = 0.8, .spared = {"account-delete", "debug"}});
+        while (!isLast) {
+            const PlayerProfile& profile = InventoryManager::Profile();
+            const int before = ledger.sold.exchange(profile.carsSold) + ledger.bought.exchange(profile.carsPurchased);
+            if (ledger.isPlaying.exchange(true)) ledger.trades += profile.carsSold + profile.carsPurchased - before;
+            monkey.Play(1);
+        }
+        _exit(EXIT_SUCCESS);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        _exit(EXIT_FAILURE);
+    }
+}
+
+}  // namespace
+
+bool SurvivesKills(GameOptions options, int kills) {
+    const TemporaryFolder folder;
+    if (options.services.dataFolder.empty()) options.services.dataFolder = folder.Path();
+    void* shared = mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::runtime_error("cannot share memory with the game");
+    Ledger& ledger = *new (shared) Ledger();
+    std::mt19937_64 random(options.runtime.seed);
+
+    for (int life = 0; life <= kills; ++life) {
+        const bool isLast = life == kills;
+        options.runtime.seed = random();
+        options.runtime.startUnixSeconds = GameDriver::kDefaultDate + life * 3600LL;
+        ledger.isPlaying = false;
+        const pid_t child = fork();
+        if (child < 0) throw std::runtime_error("cannot start the game");
+        if (child == 0) Live(options, ledger, life == 0, isLast);
+
+        int status = 0;
+        bool hasEnded = false;
+        while (!ledger.isPlaying && !(hasEnded = waitpid(child, &status, WNOHANG) == child)) {
+            std::this_thread::sleep_for(2ms);
+        }
+        if (!hasEnded) {
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % kLongestLifeMicroseconds));
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        if (isLast ? status != 0 : !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+            fmt::print(stderr, "the game failed after {} kills\n", life);
+            return false;
+        }
+    }
+    fmt::print("{} kills: the save always loaded, and lost none of {} trades\n", kills, ledger.trades.load());
+    return true;
+}
+
+}  // namespace torvane
