@@ -137,7 +137,8 @@ void Monkey::TouchSomething(std::map<std::string, int>& tally) {
 
     std::vector<double> weights;
     for (const auto& [name, group] : groups) weights.push_back(1 / (1.0 + tally[name]));
-    const auto& [name, group] = *std::next(groups.begin(), std::discrete_distribution(weights.begin(), weights.end())(random));
+    const auto& [name, group] =
+        *std::next(groups.begin(), std::discrete_distribution(weights.begin(), weights.end())(random));
     ++tally[name];
     Touch(OneOf(group));
 }
@@ -203,13 +204,15 @@ void Monkey::Input(const std::string& what, const std::function<void()>& make) {
 }
 
 void Monkey::Fail(const std::string& problem) {
-    const std::string story = fmt::format("at input {}, {}. Last inputs: {}", inputs, problem, fmt::join(lastInputs, "; "));
+    const std::string story =
+        fmt::format("at input {}, {}. Last inputs: {}", inputs, problem, fmt::join(lastInputs, "; "));
     if (game.IsRunning()) game.Fail(story);
     throw DriverError(story);
 }
 
 bool Monkey::IsSpared(const TouchTarget& target) const {
-    return std::ranges::any_of(options.spared, [&](const std::string& start) { return target.name.starts_with(start); });
+    return std::ranges::any_of(options.spared,
+                               [&](const std::string& start) { return target.name.starts_with(start); });
 }
 
 Vec2 Monkey::Anywhere() {

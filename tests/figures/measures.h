@@ -10,7 +10,8 @@ namespace torvane {
 // Since a moment given as `date +%s%N` prints it, so that loading the program counts too.
 inline double MillisecondsSinceLaunch(const std::string& unixNanoseconds) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double, std::milli>(now - std::chrono::nanoseconds(std::stoll(unixNanoseconds))).count();
+    return std::chrono::duration<double, std::milli>(now - std::chrono::nanoseconds(std::stoll(unixNanoseconds)))
+        .count();
 }
 
 inline double ResidentMegabytes() {

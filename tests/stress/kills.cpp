@@ -47,7 +47,8 @@ void CheckSave(const Ledger& ledger) {
         isFirst ? StartFrom(game, StartingSave::Advanced) : game.Restart();
         CheckSave(ledger);
         // Wiping the progress is the one way to lose trades on purpose.
-        Monkey monkey(game, {.seed = options.runtime.seed, .restarts = false, .errandShare = 0.8, .spared = {"account-delete", "debug"}});
+        Monkey monkey(
+            game, {.seed = options.runtime.seed, .restarts = false, .errandShare = 0.8, .spared = {"account-delete"}});
         while (!isLast) {
             const PlayerProfile& profile = InventoryManager::Profile();
             const int before = ledger.sold.exchange(profile.carsSold) + ledger.bought.exchange(profile.carsPurchased);

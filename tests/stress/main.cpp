@@ -64,7 +64,8 @@ int main(int argc, char** argv) try {
 
     bool passed = true;
     std::map<std::string, int> touched;
-    for (int played = 0; played < run.seeds; ++played, ++options.runtime.seed) passed &= PlaySeed(options, run, touched);
+    for (int played = 0; played < run.seeds; ++played, ++options.runtime.seed)
+        passed &= PlaySeed(options, run, touched);
     if (run.listsTargets) {
         for (const auto& [name, count] : touched) fmt::print("{:6} {}\n", count, name);
     }
