@@ -1,5 +1,6 @@
 #include "app/features/features.h"
 #include "core/settings/net_time_manager.h"
+#include "map/town/town_view.h"
 #include "map/window/map_window.h"
 #include "services/daily/daily_reward_window.h"
 #include "services/links/linking_manager.h"
@@ -13,6 +14,7 @@ void AddStatistics(UIManager& ui) {
     auto& stats = ui.AddWindow<StatsWindow>(UiLayer::Panels);
     ui.SetRole(UIManager::Role::Stats, stats);
     ConnectHooks<StatsButtonHooks>(stats);
+    TownView::Instance().HideBehind(stats);
 }
 
 void AddDailyReward(UIManager& ui) {
