@@ -34,7 +34,8 @@ std::string WithoutZeroDecimals(std::string text) {
 std::string WithCommas(int number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
-    for (auto position = std::ssize(text) - 3; position > firstDigit; position -= 3) text.insert(position, ",");
+    for (auto position = std::ssize(text) - 3; position > firstDigit; position -= 3)
+        text.insert(text.begin() + position, ',');
     return text;
 }
 
