@@ -6,6 +6,7 @@
 #include "platform/services/backend/backend_database.h"
 #include "platform/services/backend/local_backend.h"
 #include "services/backend/play_fab_manager.h"
+#include "services/invitations/friends_invite_window.h"
 #include "services/leaderboard/leaderboard_window.h"
 #include "support/core_game.h"
 #include "support/installation.h"
@@ -93,6 +94,16 @@ TEST_F(SocialPlaythrough, TwoPlayersSeeEachOtherOnBothBoardsAndAsFriends) {
     EXPECT_THAT(bob.Errors(), IsEmpty());
 }
 
+TEST_F(SocialPlaythrough, ASocialLoginInMidGameKeepsTheNameAndLeavesNoSecondRow) {
+    ada.StartReadyToPlay([](PlayerProfile& profile) { profile.customizationData.dealershipName = "Wheels"; });
+    OpenBoardsPastSummary(ada);
+    Connect(ada, "Ada");
+    ada.Tap("Global");
+    EXPECT_THAT(RowText(ada, "leaderboard-row-1"), AllOf(HasSubstr("Ada"), HasSubstr("Wheels")));
+    EXPECT_FALSE(ada.CanTap("leaderboard-row-2"));
+    EXPECT_EQ(Profile(ada).customizationData.dealershipName, "Wheels");
+}
+
 TEST_F(SocialPlaythrough, ReusedRowsAndForgedDataOfOtherPlayersDoNoHarm) {
     LoopbackServer web;
     web.Answer("/broken", {.body = "no picture"});
@@ -178,18 +189,23 @@ TEST_F(SocialPlaythrough, AnInvitationPaysBothSidesOnce) {
     invited.services.launchLink = Desktop::Instance().Clipboard();
     GameDriver bob(invited);
     bob.StartReadyToPlay();
+    bob.WaitFor("Invitation bonus!");
+    bob.Restart();
     claimsOnce(bob, "Invitation bonus!");
     ada.Restart();
     claimsOnce(ada, "YOUR FRIEND HAS JOINED THE GAME!");
 }
 
-TEST(SocialOffline, TheBoardsSaySoInsteadOfLoadingForever) {
+TEST(SocialOffline, TheBoardsAndTheInvitationSaySo) {
     GameOptions options;
     options.services.backend = "off";
     GameDriver game(options);
     game.StartReadyToPlay();
     game.Tap("leaderboards");
     game.WaitFor("You are offline");
+    FriendsInviteWindow::Instance().ShowInfo();
+    game.Tap("invite-share");
+    game.WaitFor("Invite failed");
 }
 
 }  // namespace

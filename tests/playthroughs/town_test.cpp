@@ -9,9 +9,11 @@
 #include "map/camera/camera_scroll_and_pinch.h"
 #include "map/cars/map_car.h"
 #include "map/haggling/haggling_config.h"
+#include "map/haggling/negotiations_popup_v2.h"
 #include "map/scenery/town_scenery.h"
 #include "map/town/map_manager.h"
 #include "map/town/town_view.h"
+#include "map/window/map_window.h"
 #include "platform/graphics/picture.h"
 #include "platform/json/config.h"
 #include "platform/scene3d/camera.h"
@@ -81,8 +83,13 @@ TEST_F(TownPlaythrough, EveryBuildingOpensItsView) {
         game.Wait(1);
         EXPECT_EQ(game.View(), view);
         EXPECT_FALSE(TownView::Instance().IsActive()) << "a covered town is not drawn";
+        if (game.HasText("Your garage is empty!")) game.Tap("guide-accept");
         game.Tap("Map");
     }
+    game.Tap("stats");
+    game.Wait(1);
+    EXPECT_FALSE(TownView::Instance().IsActive());
+    game.Tap("close");
     game.Tap("marketing agency");
     EXPECT_TRUE(AdvertisingPanel::Instance().IsShown());
     game.Tap("close");
@@ -141,6 +148,27 @@ TEST_F(TownPlaythrough, ASellerWhoWasBargainedWithWillNotTalkAgain) {
     EXPECT_TRUE(Profile().cars.empty());
 }
 
+TEST_F(TownPlaythrough, AChatThatIsCutOffWaitsAndGoesOnWhenThePopupIsBack) {
+    Start();
+    Config<HagglingConfig>().refuseProbability[0] = 1;
+    TapACar();
+    NegotiationsPopupV2& popup = *MapWindow::Instance().negotiationsPopupV2;
+    const auto cutOffAfter = [&](double seconds) {
+        game.Wait(seconds);
+        popup.SetActive(false);
+        game.Wait(5);
+        popup.SetActive(true);
+        game.Wait(0.1);
+        EXPECT_FALSE(game.CanTap("Bargain") || game.CanTap("OK"));
+    };
+    cutOffAfter(0.3);  // the greeting
+    cutOffAfter(0.9);  // the first ask
+    game.WaitUntil([&] { return game.CanTap("Bargain"); }, "the ask");
+    game.Tap(game.Find("Bargain")->point);
+    cutOffAfter(0);
+    game.WaitUntil([&] { return game.CanTap("OK"); }, "the refusal");
+}
+
 TEST_F(TownPlaythrough, LeavingTheViewInMidChatEndsTheHaggleAndFreesTheCamera) {
     Start();
     Config<HagglingConfig>().refuseProbability[0] = 1;
@@ -148,6 +176,7 @@ TEST_F(TownPlaythrough, LeavingTheViewInMidChatEndsTheHaggleAndFreesTheCamera) {
     game.Tap("Bargain");
     game.Tap("Garage");
     WaitForMap();
+    game.Tap("guide-accept");  // the garage is empty
     game.Tap("Map");
     game.Wait(2);
     EXPECT_FALSE(game.HasText("BUY THIS CAR"));

@@ -16,7 +16,12 @@ Haggle::Haggle(const HagglingConfig& config, int marketValue, bool isFirstIntera
                        static_cast<float>(config.continueProbability.size())) {}
 
 void Haggle::StartTry() {
-    if (++currentTry > 1) currentPlayersPrice += static_cast<int>(priceChangeValue);
+    ++currentTry;
+    RaiseOffer();
+}
+
+void Haggle::RaiseOffer() {
+    if (currentTry > 1) currentPlayersPrice += static_cast<int>(priceChangeValue);
 }
 
 Haggle::Answer Haggle::Decide() {

@@ -13,8 +13,10 @@ public:
     // The player's first haggle ever is countered once and then accepted, whatever the tables say.
     Haggle(const HagglingConfig& config, int marketValue, bool isFirstInteraction);
 
-    // From the second try on, the player's offer rises by a step.
+    // Counts the try and raises the offer.
     void StartTry();
+    // By a step, from the second try on.
+    void RaiseOffer();
     // The answer to the try that was started last, which also moves the ask. The tables' last try is never countered.
     Answer Decide();
     // The chance that the seller will not walk away from the next try.

@@ -88,6 +88,7 @@ void NegotiationsPopupV2::Show(MapCar* mapCar) {
     if (!mapCar || !mapCar->carData) return;
     closing.Kill();
     chat.CancelAll();
+    phase = Phase::Waiting;
     currentMapCar = mapCar;
     car = mapCar->carData;
     haggle.reset();
@@ -111,6 +112,24 @@ void NegotiationsPopupV2::Show(MapCar* mapCar) {
     AnalyticsManager::Instance().LogPopupOpen({.popupName = kPopupName});
 }
 
+// A phase that was cut off while the popup was out of sight starts again.
+void NegotiationsPopupV2::OnEnable() {
+    Widget::OnEnable();
+    if (phase == Phase::Waiting) return;
+    mapWindow.ShowFloatingElements(false);
+    if (phase == Phase::Try) {
+        haggle->RaiseOffer();
+        chat.StartRoutine(TryNegotiate());
+    } else {
+        chat.StartRoutine(phase == Phase::Greeting ? GreetAndAwaitAsk() : InitialClientResponse());
+    }
+}
+
+void NegotiationsPopupV2::OnDisable() {
+    Widget::OnDisable();
+    chat.CancelAll();
+}
+
 void NegotiationsPopupV2::ShowRegularCar() {
     const bool isFirstInteraction = !std::exchange(InventoryManager::Profile().mapNegotiationsIntroduced, true);
     haggle.emplace(config, car->MarketValue(), isFirstInteraction);
@@ -131,9 +150,9 @@ void NegotiationsPopupV2::ShowRegularCar() {
     layout.buy->SetText("BUY");
     EnableBargainAndBuy(false);
 
-    if (currentMapCar->isDisabledForBuying) {
-        Refuse();
-    } else if (isFirstInteraction) {
+    if (currentMapCar->isDisabledForBuying) return Refuse();
+    phase = Phase::Greeting;
+    if (isFirstInteraction) {
         Hooks<MapInterfaceHooks>().ShowAssistantHint("Try to bargain the price, and make yourself a nice deal!",
                                                      chat.Guard([this] { chat.StartRoutine(OpeningChat(0)); }));
     } else {
@@ -178,6 +197,7 @@ void NegotiationsPopupV2::SlideIn() {
 
 void NegotiationsPopupV2::Hide(bool withBackToMap) {
     if (withBackToMap) MapManager::Instance().BackToMap(true);
+    phase = Phase::Waiting;
     if (closing.IsPlaying()) return;
     closing = After(kCloseSeconds, [this] { Deactivate(); });
     if (!IsActive()) return;
@@ -196,18 +216,26 @@ void NegotiationsPopupV2::Deactivate() {
 }
 
 Routine NegotiationsPopupV2::OpeningChat(float delay) {
-    const MapClientConfigV2& lines = config.mapClientConfigV2;
     const bool slowly = haggle->IsFirstInteraction();
     co_await RealSeconds(delay);
     Say(layout.playersResponse, "");
     co_await TypeDots(layout.playersResponse, slowly ? 6 : 3, slowly ? 2 : 1);
-    Say(layout.playersResponse, Rng().Pick(lines.playersInitialMessages));
+    co_await GreetAndAwaitAsk();
+}
 
-    co_await RealSeconds(slowly ? 2 : 0.7);
+Routine NegotiationsPopupV2::GreetAndAwaitAsk() {
+    Say(layout.playersResponse, Rng().Pick(config.mapClientConfigV2.playersInitialMessages));
+    phase = Phase::FirstAsk;
+    co_await RealSeconds(haggle->IsFirstInteraction() ? 2 : 0.7);
+    co_await InitialClientResponse();
+}
+
+Routine NegotiationsPopupV2::InitialClientResponse() {
     layout.responseMessage.SetColor(kClientDefaultMessageColor);
     co_await TypeDots(layout.responseMessage, 3, 0.95f);
     co_await RealSeconds(0.1);
-    Say(layout.responseMessage, LineWithPrice(lines.initialMessages, haggle->ClientsPrice()));
+    Say(layout.responseMessage, LineWithPrice(config.mapClientConfigV2.initialMessages, haggle->ClientsPrice()));
+    phase = Phase::Waiting;
     ShowAsk();
     EnableBargainAndBuy(true);
 }
@@ -215,18 +243,21 @@ Routine NegotiationsPopupV2::OpeningChat(float delay) {
 void NegotiationsPopupV2::BargainButton() {
     Press(*layout.bargain);
     haggle->StartTry();
+    layout.clientEmotionsSlider->KillTweens();
     layout.clientEmotionsSlider->TweenValue(haggle->Outlook() + Rng().Range(-0.01f, 0.0f), kMoodSeconds);
     if (currentMapCar) currentMapCar->isDisabledForBuying = true;
     chat.StartRoutine(TryNegotiate());
 }
 
 Routine NegotiationsPopupV2::TryNegotiate() {
+    phase = Phase::Try;
     Say(layout.playersResponse, LineWithPrice(config.mapClientConfigV2.playersMessages, haggle->PlayersPrice()));
     EnableBargainAndBuy(false);
     const bool slowly = haggle->IsFirstInteraction();
     if (slowly) Hooks<MapTutorialHooks>().HideTutorialDialog();
     co_await RealSeconds(0.1);
     co_await TypeDots(layout.responseMessage, slowly ? 3 : 2, slowly ? 0.95f : 0.65f);
+    phase = Phase::Waiting;
     EnableBargainAndBuy(true);
 
     switch (haggle->Decide()) {

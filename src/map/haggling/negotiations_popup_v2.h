@@ -26,6 +26,12 @@ public:
     Event<> Shown;
 
 private:
+    // What the chat is in the middle of. Waiting also stands for a haggle that is over.
+    enum class Phase { Waiting, Greeting, FirstAsk, Try };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
     void ShowRegularCar();
     void ShowUniqueCar();
     void ShowButtons(bool canBuy);
@@ -35,6 +41,8 @@ private:
     void Deactivate();
 
     Routine OpeningChat(float delay);
+    Routine GreetAndAwaitAsk();
+    Routine InitialClientResponse();
     Routine TryNegotiate();
     void CounterOffer();
     void Accept();
@@ -59,6 +67,7 @@ private:
     int gemPrice = 0;
     // Owns the lines and delays of one haggle, so that none runs on into the next.
     Owner chat;
+    Phase phase = Phase::Waiting;
     Tween closing;
 };
 

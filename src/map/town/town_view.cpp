@@ -61,6 +61,10 @@ void TownView::HideBehind(Window& window) {
 void TownView::Start() {
     ShowNameAndLogo();
     InventoryManager::Instance().CustomizationChanged.Subscribe(*this, [this] { ShowNameAndLogo(); });
+    // The backend may have changed a name that was taken.
+    map.shownChanged.Subscribe(*this, [this](bool shown) {
+        if (shown) ShowNameAndLogo();
+    });
 }
 
 void TownView::OnDisable() {

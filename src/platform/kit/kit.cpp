@@ -135,7 +135,7 @@ Image& Rays(Widget& parent, float size, Color color) {
 
 Image& Spinner(Widget& parent, float size, Color color) {
     Image& spinner = Glyph(parent, "loader", size, color);
-    spinner.Add<Turner>(300.0f);
+    spinner.Add<Turner>(180.0f);
     return spinner;
 }
 

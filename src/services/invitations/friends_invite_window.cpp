@@ -5,14 +5,19 @@
 #include "core/hooks/tutorial_hooks.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/profile/saved_documents.h"
+#include "core/utility/saturating.h"
 #include "platform/http/url.h"
 #include "platform/services/reporting/attribution_service.h"
 #include "platform/services/sharing/share_sheet.h"
+#include "platform/storage/local_store.h"
 #include "services/backend/play_fab_manager.h"
 #include "ui/dialogs/dialog_window.h"
 
 namespace torvane {
 namespace {
+
+// The backend announces the bonus only once, and a new player may well quit before the tutorial is over.
+constexpr const char* kUnclaimedBonusKey = "unclaimedInvitationBonus";
 
 std::string GetInviteUrl(const std::string& playFabId) {
     return Service<AttributionService>().ShortLink(fmt::format(
@@ -32,11 +37,15 @@ FriendsInviteWindow::FriendsInviteWindow()
 }
 
 void FriendsInviteWindow::TryGetInviteRewards() {
+    if (const int bonus = LocalStore::Instance().GetInt(kUnclaimedBonusKey); bonus > 0) {
+        StartRoutine(ShowRewardAfterTutorial(true, bonus));
+    }
     PlayFabManager::Instance().TryGetInviteRewards();
 }
 
 // An invited player is always a new one, and the popup would hold up those that the lessons wait for.
 Routine FriendsInviteWindow::ShowRewardAfterTutorial(bool wasUserInvited, int rewardAmount) {
+    if (wasUserInvited) LocalStore::Instance().SetInt(kUnclaimedBonusKey, rewardAmount);
     while (IsTutorialRunning() || !IsTutorialCompleted()) co_await RealSeconds(1);
     ShowReferralReward(wasUserInvited, rewardAmount);
 }
@@ -48,9 +57,9 @@ void FriendsInviteWindow::ShowInfo() {
 
 void FriendsInviteWindow::ShowReferralReward(bool wasUserInvited, int rewardAmount) {
     if (rewardAmount <= 0) return;
-    currentReward = rewardAmount;
+    currentReward = SaturateToInt(std::int64_t{currentReward} + rewardAmount);
     layout.title->SetText(wasUserInvited ? "Invitation bonus!" : "YOUR FRIEND HAS JOINED THE GAME!");
-    layout.rewardAmount->SetText(std::to_string(rewardAmount));
+    layout.rewardAmount->SetText(std::to_string(currentReward));
     ShowPanel(true);
     AnalyticsManager::Instance().LogCustomEvent(
         "user-invite-reward", fmt::format("{}-{}", wasUserInvited ? "invitationBonus" : "referralBonus", rewardAmount));
@@ -88,6 +97,7 @@ void FriendsInviteWindow::InviteButton() {
 void FriendsInviteWindow::ClaimButton() {
     InventoryManager::Instance().AddPremiumCurrency(std::exchange(currentReward, 0));
     InventoryManager::SaveProfile();
+    LocalStore::Instance().DeleteKey(kUnclaimedBonusKey);
     Hide();
 }
 

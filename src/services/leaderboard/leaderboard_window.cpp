@@ -44,6 +44,7 @@ void LeaderboardWindow::OnWillShow() {
     SubscribeToBackend();
     // Before the board is asked for, so that it has the player's own score.
     if (!std::exchange(isUserInitialized, true)) PlayFabManager::Instance().InitializeUser();
+    if (layout.leaderboardDropdown->Selected() != kProfitBoard) AudioManager::Play("tick");
     PickBoard(kProfitBoard);
     userDetailsPanel.Hide();
     const auto profit = static_cast<float>(InventoryManager::Profile().totalProfit);

@@ -49,6 +49,11 @@ public:
     std::string Text(int column) { return getColumn(column).getString(); }
 };
 
+// Empty when there is no row.
+std::string FirstText(Query&& query) {
+    return query.executeStep() ? query.Text(0) : std::string();
+}
+
 // Takes the write lock before reading, so that two installations cannot both act on the same old state.
 SQLite::Transaction BeginWrite(SQLite::Database& database) {
     return SQLite::Transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
@@ -61,6 +66,19 @@ void Require(bool condition, BackendErrorCode code, const char* message) {
 const char* KindName(LoginKind kind) {
     constexpr const char* kNames[] = {"device", "social", "platform"};
     return kNames[static_cast<int>(kind)];
+}
+
+// An account that has lost its last login can never be opened again. Left as it is, it would haunt the leaderboards
+// and keep its own player from using the name, so the account that took the login gets whatever it lacks of the two.
+void RetireIfUnreachable(SQLite::Database& database, const std::string& playerId, const std::string& heirId) {
+    if (Query(database, "SELECT 1 FROM logins WHERE player_id = ?", playerId).executeStep()) return;
+    Query(database, "UPDATE OR IGNORE statistics SET player_id = ? WHERE player_id = ?", heirId, playerId).exec();
+    Query(database, "DELETE FROM statistics WHERE player_id = ?", playerId).exec();
+
+    const std::string name = FirstText(Query(database, "SELECT display_name FROM accounts WHERE id = ?", playerId));
+    if (name.empty()) return;
+    Query(database, "UPDATE accounts SET display_name = NULL WHERE id = ?", playerId).exec();
+    Query(database, "UPDATE accounts SET display_name = ? WHERE id = ? AND display_name IS NULL", name, heirId).exec();
 }
 
 std::string Parameter(const ScriptParameters& parameters, const std::string& name) {
@@ -101,12 +119,17 @@ std::string BackendDatabase::Login(LoginKind kind, const std::string& subject) {
 }
 
 void BackendDatabase::LinkDevice(const std::string& playerId, const std::string& deviceId, bool forceLink) {
+    SQLite::Transaction transaction = BeginWrite(*database);
+    const std::string formerId =
+        FirstText(Query(*database, "SELECT player_id FROM logins WHERE kind = 'device' AND subject = ?", deviceId));
     const int changed = Query(*database,
                               "INSERT INTO logins VALUES('device', ?1, ?2) "
                               "ON CONFLICT DO UPDATE SET player_id = ?2 WHERE ?3 OR player_id = ?2",
                               deviceId, playerId, int{forceLink})
                             .exec();
     Require(changed > 0, BackendErrorCode::DeviceAlreadyLinked, "The device belongs to another account");
+    if (!formerId.empty()) RetireIfUnreachable(*database, formerId, playerId);
+    transaction.commit();
 }
 
 AccountInfo BackendDatabase::GetAccountInfo(const std::string& playerId) {
