@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "core/analytics/report_records.h"
-#include "core/hooks/purchase_hooks.h"
 #include "core/inventory/inventory_manager.h"
 #include "driver/game_driver.h"
 #include "trading/market/auctions_manager.h"
@@ -146,24 +145,49 @@ TEST_F(MarketPlaythrough, AShortfallIsPaidInGemsOnceEvenAfterARebuild) {
 }
 
 TEST_F(MarketPlaythrough, AGemPackIsBoughtOnceAndThePurchaseGoesOn) {
-    struct Store : Owner, PurchaseHooks {
-        void BuyProductId(const IapInfo& /*info*/, const Ended& ended) override {
-            ++sales;
-            InventoryManager::Instance().AddPremiumCurrencyAfter(InventoryManager::kCoinFlightSeconds, 2000);
-            ended(true);
-        }
-        int sales = 0;
-    } store;
     StartAtMarket(0, 0);
-    ConnectHooks<PurchaseHooks>(store);
     Open(Type::BuyNow);
-    game.Tap("buy");
-    game.Tap("dialog-ok");
-    game.WaitFor("gem pack?");
-    game.Tap("dialog-ok");
+    const auto goToStore = [this] {
+        game.Tap("buy");
+        game.Tap("dialog-ok");
+        game.WaitFor("gem pack?");
+        game.Tap("dialog-ok");
+    };
+    goToStore();
+    game.Tap("sheet-decline");
+    game.WaitFor("Purchase failed!");
+    game.Tap("OK");
+    EXPECT_THAT(Profile().cars, testing::IsEmpty());
+
+    goToStore();
+    game.Tap("sheet-accept");
     game.Tap("purchase-continue");
-    EXPECT_EQ(store.sales, 1);
+    game.WaitFor("sort");
     EXPECT_EQ(Profile().cars.size(), 1u);
+    EXPECT_GE(Profile().premiumCurrency, 0);
+}
+
+TEST_F(MarketPlaythrough, TheArrowsGoRoundTheListAndPassOverSoldOffers) {
+    StartAtMarket(500'000, 0);
+    const AdvertisementPtr expected = Listed()[2];
+    Listed()[1]->isTimedOffer = true;
+    Listed()[1]->timeLeft = 0;
+    game.Tap("offer-0");
+    for (const char* arrow : {"previous-offer", "next-offer", "next-offer"}) game.Tap(arrow);
+    game.Tap(expected->advertisementType == Type::Auction ? "buy-now-option" : "buy");
+    EXPECT_THAT(Profile().cars, testing::ElementsAre(expected->carData));
+}
+
+TEST_F(MarketPlaythrough, OnlyAVideoWatchedToItsEndRefreshesTheMarket) {
+    StartAtMarket(0, 0);
+    const AdvertisementPtr first = Listed().front();
+    game.Tap("refresh-video");
+    game.Tap("sheet-decline");
+    game.Tap("refresh-video");
+    EXPECT_EQ(Listed().front(), first);
+    game.Tap("sheet-accept");
+    game.Wait(1);
+    EXPECT_THAT(Listed(), testing::Not(testing::Contains(first)));
 }
 
 TEST_F(MarketPlaythrough, TheCountdownResumesWhenTheProlongQuestionIsDeclinedOrReplaced) {

@@ -4,6 +4,7 @@
 #include "driver/game_driver.h"
 #include "platform/kit/slider.h"
 #include "support/core_game.h"
+#include "trading/advertising/advertising_option.h"
 #include "trading/clients/bartering_manager.h"
 #include "trading/selling/bartering_window.h"
 #include "trading/selling/sell_chance.h"
@@ -166,6 +167,43 @@ TEST_F(Selling, CampaignsAddUpShortenTheWaitAndOutliveARestart) {
     game.Tap("reject");
     game.Wait(1.5);
     EXPECT_TRUE(BarteringManager::CurrentClient());
+}
+
+TEST_F(Selling, AHeldStepButtonRepeatsUntilItIsLetGo) {
+    Open();
+    game.Tap("sell-car-0");
+    game.Wait(1);
+    const int start = Price();
+    game.Press(game.Find("price-up")->point);
+    game.Wait(0.4);
+    EXPECT_EQ(Price(), start + 100);
+    game.Wait(0.6);
+    game.Release();
+    const int reached = Price();
+    EXPECT_NEAR(reached, start + 1100, 100);
+    game.Wait(1);
+    EXPECT_EQ(Price(), reached);
+}
+
+TEST_F(Selling, AVideoBringsAClientAndFiveMinutesOfAdvertising) {
+    Open();
+    game.Tap("reject");
+    game.Tap("client-for-video");
+    game.Tap("sheet-accept");
+    game.WaitUntil([] { return Profile().campaignData.isActive; }, "the video's reward");
+    EXPECT_TRUE(Profile().currentClient);
+    EXPECT_EQ(Profile().campaignData.durationInSeconds, 300);
+    EXPECT_EQ(Profile().premiumCurrency, kGems);
+}
+
+TEST_F(Selling, TheCampaignCardFollowsAPurchase) {
+    Open();
+    BarteringWindow::Instance().Add<AdvertisingOption>().At(anchor::kCenter).Floating().Width(1000);
+    game.WaitFor("Inactive");
+    EXPECT_TRUE(game.HasText("15s"));
+    Profile().campaignData.PurchaseCampaign(60);
+    game.WaitFor("00:58");
+    EXPECT_TRUE(game.HasText("Active") && game.HasText("1s"));
 }
 
 }  // namespace

@@ -115,5 +115,13 @@ TEST(OfferRules, TheFirstComplaintThatHoldsIsGiven) {
     EXPECT_EQ(EvaluateRefuseReason(ClientFor(car, value), *car, value), NotMatching);
 }
 
+TEST(SellChance, TheTuningAidsWorkFromBareNumbers) {
+    const ChanceTestInputs dear{.testOfferedPrice = 2300, .testRefusals = 2};
+    EXPECT_NEAR(BarteringAlgorithmV2().Test().resultChance, 0.85f, 1e-5f);
+    EXPECT_NEAR(BarteringAlgorithmV2().Test(dear).resultChance, 0.85f / 1.15f * 0.75f, 1e-5f);
+    EXPECT_NEAR(SimpleBarteringAlgorithm().Test().resultChance, 0.8f, 1e-5f);
+    EXPECT_NEAR(SimpleBarteringAlgorithm().Test(dear).resultChance, 0.8f - 1.9f * 300 / 2300 - 0.04f, 1e-5f);
+}
+
 }  // namespace
 }  // namespace torvane

@@ -1,8 +1,6 @@
 // The widgets of the marketing agency's window.
 #pragma once
 
-#include <vector>
-
 namespace torvane {
 
 class Button;
@@ -17,7 +15,6 @@ struct AdvertisingLayout {
     Label* timeText;
     Widget* activeCampaignBlink;
     // In the order of the configured campaigns.
-    std::vector<Button*> campaignButtons;
 };
 
 AdvertisingLayout BuildAdvertisingLayout(Widget& root);

@@ -17,8 +17,6 @@ private:
     void OnWillShow() override;
 
     void CloseButton();
-    void CampaignButton(std::size_t index);
-    static void Purchase(int price, int duration);
     void SetCampaignStatus(const CampaignData& campaign);
     void Blink();
 

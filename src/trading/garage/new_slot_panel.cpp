@@ -36,6 +36,7 @@ void NewSlotPanel::BuyNewSlotButton() {
                                                              .slotNumber = garageData->slots + 1,
                                                              .softCurrencyPrice = price,
                                                              .location = "Garage"});
+    InventoryManager::SaveProfile();
     GarageWindow::Instance().Refresh();
     AudioManager::Play("carBought");
     if (IsTutorialRunning()) Hooks<TutorialHooks>().PerformNextTutorialAction();

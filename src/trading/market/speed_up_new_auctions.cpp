@@ -44,6 +44,7 @@ void SpeedUpNewAuctions::CurrencyButton() {
     }
     InventoryManager::Instance().SpendSoftCurrency(price);
     AuctionsManager::Instance().SpeedUpNewAuctions(true);
+    InventoryManager::SaveProfile();
     AnalyticsManager::Instance().LogCustomEvent("auctions-refresh", fmt::format("softCurrency-{}", price));
 }
 
@@ -60,6 +61,7 @@ void SpeedUpNewAuctions::GemsButton() {
     market.SpeedUpNewAuctions(true);
     Hooks<CareerHooks>().ReportProgress(ChallengeType::Monetisation,
                                         MonetisationProgressParameters(MonetisationAction::AuctionsRefreshed));
+    InventoryManager::SaveProfile();
     AnalyticsManager::Instance().LogCustomEvent("auctions-refresh", fmt::format("premiumCurrency-{}", price));
 }
 

@@ -164,6 +164,7 @@ void CarPainter::ApplyColor() {
     carData->StartPainting(SelectedColorData(), SelectedPaint().name);
     SetPanelState(0);
     InventoryManager::Instance().CheckIfAnyCarIsPainting();
+    InventoryManager::SaveProfile();
     AnalyticsManager::Instance().LogCarPaint(report);
 }
 
@@ -189,6 +190,7 @@ void CarPainter::SpeedUpButton() {
         {.premiumCurrencyAmount = price, .type = "SpeedUp", .time = secondsLeft, .id = carData->newPaintColor});
     carData->finishPaintTime = DateTime::Now().ToBinary();
     carData->CheckIfPaintingReady();
+    InventoryManager::SaveProfile();
 }
 
 void CarPainter::OnPaintingFinished() {

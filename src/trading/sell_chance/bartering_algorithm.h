@@ -2,9 +2,26 @@
 // owns the models and names the one in force.
 #pragma once
 
+#include <array>
+
 #include "core/profile/client_data.h"
 
 namespace torvane {
+
+// An offer in bare numbers, for trying out a model's tuning without a client or a car.
+struct ChanceTestInputs {
+    int testOfferedPrice = 2000;
+    int testMarketPrice = 2000;
+    int testClientBudget = 2000;
+    int testMatchingFeatures = 4;  // Of five.
+    int testRefusals = 0;
+};
+
+// How a model arrives at a chance: the running figure after each of its five steps, then the result within its limits.
+struct ChanceSteps {
+    std::array<float, 5> chances{};
+    float resultChance = 0;
+};
 
 class BarteringAlgorithm {
 public:

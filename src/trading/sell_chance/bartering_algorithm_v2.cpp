@@ -1,6 +1,7 @@
 #include "trading/sell_chance/bartering_algorithm_v2.h"
 
 #include <cmath>
+#include <numeric>
 
 #include "core/economy/perks_manager.h"
 #include "core/hooks/tutorial_hooks.h"
@@ -19,6 +20,10 @@ constexpr double kLostClientFactor = 1.12;
 // Neither an unused car nor a free one may divide by zero.
 float Ratio(int numerator, int denominator) {
     return static_cast<float>(numerator) / static_cast<float>(std::max(denominator, 1));
+}
+
+float ValueFactor(int price, int marketValue) {
+    return std::clamp(Ratio(marketValue, price), 0.5f, 1.5f);
 }
 
 // Up to a tenth better below the budget; above it, falling to nothing at 1.6 times the budget.
@@ -52,7 +57,7 @@ float BarteringAlgorithmV2::GetBuyChance(const ClientData& clientData, const Car
     if (requested.isUnique != offeredCar.isUnique) return 0;
     if (requested.isUnique && requested.style != offeredCar.style) return 0;
 
-    const float valueFactor = std::clamp(Ratio(offeredCar.MarketValue(), offeredPrice), 0.5f, 1.5f);
+    const float valueFactor = ValueFactor(offeredPrice, offeredCar.MarketValue());
     float chance = std::min(FeatureScore(requested, offeredCar) * valueFactor, 1.0f) *
                    BudgetFactor(offeredPrice, clientData.budget);
 
@@ -75,6 +80,16 @@ bool BarteringAlgorithmV2::GetBarterSuccess(const ClientData& clientData, const 
     if (const int lost = profile.negotiationsFailedConsecutively; lost > 1)
         chance *= static_cast<float>(std::pow(kLostClientFactor, lost));
     return Rng().Value() <= chance;
+}
+
+ChanceSteps BarteringAlgorithmV2::Test(const ChanceTestInputs& inputs) const {
+    const std::array weights{typeWeight, yearWeight, mileageWeight, engineWeight, drivetrainWeight};
+    const int matching = std::clamp(inputs.testMatchingFeatures, 0, static_cast<int>(weights.size()));
+    const float score = std::accumulate(weights.begin(), weights.begin() + matching, baseChance);
+    const float valued = score * ValueFactor(inputs.testOfferedPrice, inputs.testMarketPrice);
+    const float capped = std::min(valued, 1.0f);
+    const float chance = capped * BudgetFactor(inputs.testOfferedPrice, inputs.testClientBudget);
+    return {{baseChance, score, valued, capped, chance}, std::clamp(chance, minimumEndChanceStyleMatching, kHighestChance)};
 }
 
 void BarteringAlgorithmV2::Validate(const JsonArchive& json) const {

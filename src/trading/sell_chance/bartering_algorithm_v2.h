@@ -11,6 +11,9 @@ public:
     float GetBuyChance(const ClientData& clientData, const CarData& offeredCar, int offeredPrice) const override;
     // Kinder than the chance shown: it adds the level's perk, and makes up for a run of lost clients.
     bool GetBarterSuccess(const ClientData& clientData, const CarData& offeredCar, int offeredPrice) const override;
+    // A tuning aid, for a car of the style asked for or a better one. Features match in the order style, year, mileage,
+    // engine, transmission. The steps: the base, the features, the car's value, the cap at 1, the budget.
+    ChanceSteps Test(const ChanceTestInputs& inputs = {}) const;
 
     float baseChance = 0.1f;
     // For a car of a cheaper style than was asked for: the first applies once for each style between them and once

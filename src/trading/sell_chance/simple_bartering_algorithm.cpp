@@ -12,13 +12,20 @@ float SimpleBarteringAlgorithm::GetBuyChance(const ClientData& clientData, const
     if (requested.isUnique != offeredCar.isUnique) return 0;
     if (requested.isUnique && requested.style == offeredCar.style) return 1;
 
+    return Weigh(GetMatch(requested, offeredCar), offeredPrice, offeredCar.MarketValue(), clientData.budget, clientData.refusals).resultChance;
+}
+
+ChanceSteps SimpleBarteringAlgorithm::Test(const ChanceTestInputs& inputs) const {
+    return Weigh(static_cast<float>(inputs.testMatchingFeatures) / 5, inputs.testOfferedPrice, inputs.testMarketPrice, inputs.testClientBudget, inputs.testRefusals);
+}
+
+ChanceSteps SimpleBarteringAlgorithm::Weigh(float match, int offeredPrice, int marketValue, int budget, int refusals) const {
     const auto price = static_cast<float>(std::max(offeredPrice, 1));
-    const float chance =
-        baseChance - (1 - GetMatch(requested, offeredCar)) * unmatchedFeaturesWeight +
-        priceToOfferCoefficientWeight * (static_cast<float>(offeredCar.MarketValue()) - price) / price -
-        clientBudgetToOfferWeight * std::abs(static_cast<float>(clientData.budget) - price) / price -
-        clientRefusalPenalty * static_cast<float>(clientData.refusals);
-    return chance < minimumEndChance ? minimumEndChance : std::min(chance, 1.0f);
+    const float matched = baseChance - (1 - match) * unmatchedFeaturesWeight;
+    const float valued = matched + priceToOfferCoefficientWeight * (static_cast<float>(marketValue) - price) / price;
+    const float afforded = valued - clientBudgetToOfferWeight * std::abs(static_cast<float>(budget) - price) / price;
+    const float chance = afforded - clientRefusalPenalty * static_cast<float>(refusals);
+    return {{baseChance, matched, valued, afforded, chance}, chance < minimumEndChance ? minimumEndChance : std::min(chance, 1.0f)};
 }
 
 bool SimpleBarteringAlgorithm::GetBarterSuccess(const ClientData& clientData, const CarData& offeredCar,

@@ -9,6 +9,8 @@ class SimpleBarteringAlgorithm : public BarteringAlgorithm {
 public:
     float GetBuyChance(const ClientData& clientData, const CarData& offeredCar, int offeredPrice) const override;
     bool GetBarterSuccess(const ClientData& clientData, const CarData& offeredCar, int offeredPrice) const override;
+    // A tuning aid. The steps: the base, the unmatched features, the car's value, the budget, the refusals.
+    ChanceSteps Test(const ChanceTestInputs& inputs = {}) const;
 
     float baseChance = 0.98f;
     float unmatchedFeaturesWeight = 0.9f;
@@ -19,6 +21,9 @@ public:
 
     JSON_FIELDS(baseChance, unmatchedFeaturesWeight, priceToOfferCoefficientWeight, clientBudgetToOfferWeight,
                 minimumEndChance, clientRefusalPenalty)
+
+private:
+    ChanceSteps Weigh(float match, int offeredPrice, int marketValue, int budget, int refusals) const;
 };
 
 }  // namespace torvane

@@ -127,7 +127,8 @@ void BarteringSlider::Update() {
     if (heldDirection == 0) return;
     holdTime += Time().GameDelta();
     if (holdTime < kRepeatAfterSeconds || Time().GameTime() < cooldownTime) return;
-    cooldownTime = Time().GameTime() + kRepeatEverySeconds;
+    // Counted from when this step was due, or the rate would depend on the length of a frame.
+    cooldownTime = std::max<double>(cooldownTime, Time().GameTime() - Time().GameDelta()) + kRepeatEverySeconds;
     StepPrice(heldDirection);
 }
 
