@@ -89,7 +89,8 @@ ChanceSteps BarteringAlgorithmV2::Test(const ChanceTestInputs& inputs) const {
     const float valued = score * ValueFactor(inputs.testOfferedPrice, inputs.testMarketPrice);
     const float capped = std::min(valued, 1.0f);
     const float chance = capped * BudgetFactor(inputs.testOfferedPrice, inputs.testClientBudget);
-    return {{baseChance, score, valued, capped, chance}, std::clamp(chance, minimumEndChanceStyleMatching, kHighestChance)};
+    return {{baseChance, score, valued, capped, chance},
+            std::clamp(chance, minimumEndChanceStyleMatching, kHighestChance)};
 }
 
 void BarteringAlgorithmV2::Validate(const JsonArchive& json) const {
