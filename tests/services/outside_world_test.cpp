@@ -5,10 +5,13 @@
 #include "driver/game_driver.h"
 #include "platform/http/url.h"
 #include "platform/services/notifications/local_notifications.h"
+#include "services/backend/play_fab_manager.h"
 #include "services/links/linking_manager.h"
 #include "services/links/notifications_manager.h"
 #include "services/stats/chart_data.h"
 #include "support/core_game.h"
+#include "support/installation.h"
+#include "trading/advertising/advertising_panel.h"
 
 namespace torvane {
 namespace {
@@ -131,6 +134,54 @@ TEST(LinksTest, ALinkWaitsForTheGameAndItsMalformedActionsAreSkipped) {
     EXPECT_EQ(InventoryManager::Profile().premiumCurrency, gems + 25);
     const auto& offers = InventoryManager::Instance().GetCurrentAdvertisements();
     EXPECT_EQ(std::ranges::count_if(offers, [](const auto& offer) { return offer->carData->carName == "Hero"; }), 1);
+}
+
+TEST(LinksTest, EveryViewNameLeadsToItsView) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    for (const auto& [name, view] : {std::pair<std::string, std::string>("auctions", "Auctions"),
+                                     {"garage", "Garage"},
+                                     {"bartering", "Bartering"},
+                                     {"missions", "Missions"},
+                                     {"museum", "Museum"},
+                                     {"shop", "Shop"},
+                                     {"advertising", "Bartering"},
+                                     {"the moon", "Map"}}) {
+        SCOPED_TRACE(name);
+        // Only the first switch of a run counts.
+        game.Restart();
+        game.Tap(view == "Map" ? "Sell" : "Map");
+        game.OpenLink(LinkWith({{"set-view", name}}));
+        game.Wait(2);
+        EXPECT_EQ(game.View(), view);
+        EXPECT_EQ(AdvertisingPanel::Instance().IsShown(), name == "advertising");
+    }
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+TEST(LinksTest, PushedDataPaysOnceAndIsDroppedDuringTheTutorial) {
+    const PushMessage gift{.data = {{"free-cash", "700"}, {"free-gems", "-1"}, {"greeting", "hello"}}};
+    const TemporaryFolder server;
+    GameDriver game(SharingBackend(server));
+    const auto granted = [&] { return TagValues(game, "IS-push-reward-granted"); };
+    game.Start();
+    game.LogIn();
+    PlayFabManager::Instance().RegisterForPushNotification();
+    game.Wait(3);
+    SendPush(server, game, gift);
+    game.Wait(5);
+    game.Quit();
+
+    game.StartReadyToPlay();
+    game.Wait(5);
+    EXPECT_THAT(granted(), testing::IsEmpty());
+    const std::int64_t cash = InventoryManager::Profile().softCurrency;
+    SendPush(server, game, gift);
+    game.Tap("CLAIM");
+    game.Restart();
+    game.Wait(5);
+    EXPECT_EQ(InventoryManager::Profile().softCurrency, cash + 700);
+    EXPECT_THAT(granted(), ElementsAre("free-cash", "greeting"));
 }
 
 }  // namespace

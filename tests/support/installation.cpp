@@ -32,6 +32,11 @@ UserData CloudData(const TemporaryFolder& server, GameDriver& game) {
     return BackendDatabase(BackendFile(server)).GetUserData(id, id, {});
 }
 
+void SendPush(const TemporaryFolder& server, GameDriver& game, const PushMessage& message) {
+    game.MakeCurrent();
+    BackendDatabase(BackendFile(server)).SendPush(PlayFabManager::Instance().GetPlayFabId(), message);
+}
+
 std::vector<std::string> TagValues(const GameDriver& game, const std::string& tag) {
     std::vector<std::string> values;
     for (const ReportedEvent& event : game.Events()) {

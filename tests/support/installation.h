@@ -3,6 +3,7 @@
 
 #include "driver/game_driver.h"
 #include "platform/services/backend/backend_types.h"
+#include "platform/services/backend/push_message.h"
 
 namespace torvane {
 
@@ -14,6 +15,9 @@ void GiveSocialName(GameDriver& game, const std::string& name);
 
 // All that the backend holds for the player who is logged in to that game.
 UserData CloudData(const TemporaryFolder& server, GameDriver& game);
+
+// Puts a message into the backend's inbox of the player who is logged in to that game.
+void SendPush(const TemporaryFolder& server, GameDriver& game, const PushMessage& message);
 
 // The values of the game's tracker tags of that name, in order.
 std::vector<std::string> TagValues(const GameDriver& game, const std::string& tag);

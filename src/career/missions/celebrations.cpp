@@ -67,9 +67,13 @@ void ChallengesCompletedPopup::OnWillShow() {
 void ChallengesCompletedPopup::OnShown() {
     Widget& ribbon = *layout.ribbon;
     const Vec2 levelBadge = ribbon.PositionFor(BottomHud::Instance().LevelUpBadge().CanvasCenter());
+    // An exponential ease-in, which is the ease-out played backwards.
+    const auto drop = [&ribbon, from = ribbon.Position(), to = Vec2(0, GetSize().y / 2)](float t) {
+        ribbon.SetPosition(Lerp(to, from, Evaluate(Ease::OutExpo, 1 - t)));
+    };
     sequence = Sequence(*this)
                    .Append(layout.dimmer->TweenAlpha(0.9f, 0.3f))
-                   .Append(ribbon.TweenPosition({0, GetSize().y / 2}, 0.5f).Eased(Ease::InQuart))
+                   .Append(Tween(ribbon, 0.5f, drop).Eased(Ease::Linear))
                    .AppendInterval(0.4f)
                    .Append(layout.text->TweenScale(1.1f, 0.2f).Eased(Ease::Linear).Loops(2, LoopType::Yoyo))
                    .InsertCallback(1, [] { AudioManager::Play("collect"); })

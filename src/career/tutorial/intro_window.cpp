@@ -31,7 +31,12 @@ void IntroWindow::OnTapped() {
 }
 
 void IntroWindow::ShowNextPage() {
-    if (nextPageIndex > 0) layout.wholePages[nextPageIndex - 1]->TweenPosition({-kOffScreen, 0}, kSlideSeconds);
+    if (nextPageIndex > 0) {
+        Widget& leaving = *layout.wholePages[nextPageIndex - 1];
+        // The first page can be tapped away while it is still coming in.
+        leaving.KillTweens();
+        leaving.TweenPosition({-kOffScreen, 0}, kSlideSeconds);
+    }
     if (nextPageIndex == layout.wholePages.size()) return FlyToTown();
     Widget& page = *layout.wholePages[nextPageIndex++];
     page.SetActive(true);

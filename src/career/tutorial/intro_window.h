@@ -19,7 +19,7 @@ private:
     IntroLayout layout;
     Action onEnd;
     std::size_t nextPageIndex = 0;
-    bool allowToContinue = false;
+    bool allowToContinue = true;
 };
 
 }  // namespace torvane

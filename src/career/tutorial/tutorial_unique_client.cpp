@@ -54,6 +54,7 @@ void TutorialUniqueClient::OnHagglingShown() {
 void TutorialUniqueClient::Conclude(int step) {
     listeners.CancelAll();
     tutorialComponent.currentStep = step;
+    if (step == kRefusedStep) return tutorialComponent.RunTutorialStep();
     After(kRewardDelay, [this] { RunStepAfterReward(); });
 }
 

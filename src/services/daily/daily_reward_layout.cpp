@@ -14,7 +14,7 @@ void BuildWheel(Widget& stage, DailyRewardLayout& layout) {
         Widget& sector = layout.wheel->Add<Widget>().Fill();
         sector.SetRotation(360 * static_cast<float>(i) / static_cast<float>(layout.panels.size()));
         DailyRewardLayout::Slot& slot = layout.panels[i];
-        slot.glow = &kit::Rays(sector, 260, kWhite).At(anchor::kCenter, {0, -300});
+        slot.glow = &kit::Icon(sector, "effects/rays", 260).Tint(kWhite).At(anchor::kCenter, {0, -300});
         slot.icon = &kit::Icon(sector, "icons/cash", 124).At(anchor::kCenter, {0, -300});
         slot.amountText = &kit::Heading(sector, "")
                                .FontSize(40)
@@ -38,7 +38,8 @@ DailyRewardLayout BuildDailyRewardLayout(Widget& root) {
     layout.titleText = &kit::Title(column, "").FontSize(92).Tint(kGold).Centered();
 
     Widget& stage = column.Add<Widget>().Size(kWheel, kWheel).Margin({0, 30, 0, 0});
-    kit::Rays(stage, 1150, kGold.WithAlpha(0.4f));
+    layout.rays = {&kit::Icon(stage, "effects/rays", 1150).Tint(kGold.WithAlpha(0.35f)).Floating(),
+                   &kit::Icon(stage, "effects/rays", 1300).Tint(kWhite.WithAlpha(0.12f)).Floating()};
     BuildWheel(stage, layout);
     layout.weeklyBonus = &kit::Column(stage, 0, Align::Center);
     kit::Icon(*layout.weeklyBonus, "icons/chest_open", 600);

@@ -13,6 +13,7 @@ struct DailyRewardLayout {
     };
 
     Label *titleText, *spinText;
+    std::array<Widget*, 2> rays;
     Widget *wheelObject, *wheel;
     std::array<Slot, 8> panels;
     Widget* weeklyBonus;

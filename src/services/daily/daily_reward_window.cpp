@@ -39,6 +39,17 @@ void DailyRewardWindow::Initialize() {
         *this, [this](const Parameters& parameters) { SetRewards(parameters.dailySpinData); });
 }
 
+void DailyRewardWindow::OnWillShow() {
+    Window::OnWillShow();
+    for (std::size_t i = 0; i < layout.rays.size(); ++i) KeepTurning(*layout.rays[i], i % 2 == 0 ? 360 : -360, 17);
+}
+
+void DailyRewardWindow::KeepTurning(Widget& widget, float degrees, float seconds) {
+    TweenValue(whileShown, 0.0f, degrees, seconds, [&widget](float angle) { widget.SetRotation(angle); })
+        .Eased(Ease::Linear)
+        .Loops(kForever);
+}
+
 void DailyRewardWindow::SetRewards(const DailySpinData& data) {
     for (std::size_t i = 0; i < std::min({prizes.size(), data.rewardTypes.size(), data.rewardAmounts.size()}); ++i) {
         prizes[i] = {data.rewardTypes[i], data.rewardAmounts[i]};
@@ -126,6 +137,7 @@ void DailyRewardWindow::SetEndState() {
     drawnIndex = highest - layout.panels.begin();
     highest->icon->TweenScale(1.2f, 0.5f);
     highest->glow->SetActive(true);
+    KeepTurning(*highest->glow, 360, 2);
 }
 
 void DailyRewardWindow::Collect() {

@@ -28,8 +28,11 @@ private:
     };
 
     static int CountConsecutiveDaysBefore(int day);
+    void OnWillShow() override;
     void SetRewards(const DailySpinData& data);
     void Prepare();
+    // Until the window hides.
+    void KeepTurning(Widget& widget, float degrees, float seconds);
     void MainButton();
     void CloseButton();
     void Spin();

@@ -53,7 +53,7 @@ StatsLayout BuildStatsLayout(Widget& root) {
     layout.header = &kit::Heading(*layout.chartsPanel, "").Centered();
     layout.chart = &layout.chartsPanel->Add<LineChart>().Grow();
     layout.chartButtons = &layout.chartsPanel->Add<Tabs>(std::vector<std::string>{"Wallet", "Sales", "Profit", "Cars"});
-    for (Button* button : layout.chartButtons->Children<Button>()) button->Silent();
+    for (Button* button : layout.chartButtons->Children<Button>()) button->Sound("nextAuction");
     return layout;
 }
 

@@ -88,11 +88,11 @@ void StatsWindow::ShowReportsPanel() {
 
 void StatsWindow::ShowChartsPanel() {
     SelectTab(true);
+    AudioManager::Play("nextAuction");
     ShowChart(static_cast<ChartType>(layout.chartButtons->Selected()));
 }
 
 void StatsWindow::ShowChart(ChartType type) {
-    AudioManager::Play("nextAuction");
     layout.header->SetText(kHeaders.at(static_cast<std::size_t>(type)));
     std::vector<LineChart::Point> points;
     std::int64_t max = 0;
