@@ -5,13 +5,13 @@
 #include "core/inventory/inventory_manager.h"
 #include "core/remote/remote_config_manager.h"
 #include "driver/game_driver.h"
+#include "services/settings/rate_window.h"
 #include "support/core_game.h"
 #include "support/installation.h"
 #include "trading/advertising/advertising_panel.h"
 #include "trading/clients/bartering_manager.h"
 #include "trading/market/auctions_window.h"
 #include "trading/market/car_style_filter.h"
-#include "services/settings/rate_window.h"
 
 namespace torvane {
 namespace {
