@@ -1,0 +1,97 @@
+// The balance of the shipped data: the career can be finished for free, skill pays, and cash cannot be minted.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "career/challenges/missions_manager.h"
+#include "core/economy/economy_manager.h"
+#include "map/harbour/port_auctions_config.h"
+#include "platform/json/config.h"
+#include "support/trader.h"
+#include "trading/garage/garage_car_list_panel.h"
+#include "trading/repaint/repaint_prices.h"
+
+namespace torvane {
+namespace {
+
+// --gtest_random_seed=N plays other games.
+std::uint64_t Seed(int run) {
+    return 100ULL * GTEST_FLAG_GET(random_seed) + run;
+}
+
+class CareerBalance : public testing::TestWithParam<int> {};
+
+TEST_P(CareerBalance, EveryLevelIsFinishedWithoutRealMoney) {
+    constexpr double kMostMinutesForALevel = 240;
+    Trader trader(Seed(GetParam()));
+    const PlayerProfile& profile = InventoryManager::Profile();
+    std::string minutesByLevel;
+    while (profile.level < std::ssize(Config<MissionsConfig>().missions)) {
+        const double start = trader.MinutesPlayed();
+        for (const int level = profile.level; profile.level == level; trader.PursueCareer()) {
+            ASSERT_LT(trader.MinutesPlayed() - start, kMostMinutesForALevel)
+                << "level " << level << ", $" << profile.softCurrency << ": "
+                << Trader::OpenChallenges().at(0)->Description();
+            trader.TradeWell();
+            ASSERT_GE(profile.softCurrency, 0);
+        }
+        minutesByLevel += fmt::format(" {:.0f}", trader.MinutesPlayed() - start);
+    }
+    fmt::print("{:.0f} minutes, {} sales, ${}, {} gems; by level:{}\n", trader.MinutesPlayed(), profile.carsSold,
+               profile.softCurrency, profile.premiumCurrency, minutesByLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CareerBalance, testing::Range(0, 5));
+
+// The mean of a player's first hour, with the perks of that level.
+std::int64_t ProfitOfAnHour(void (Trader::*trade)(), int level) {
+    constexpr int kRuns = 10;
+    std::int64_t sum = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        Trader trader(Seed(run));
+        InventoryManager::Profile().level = level;
+        MissionsManager::Instance().CreateEmptyChallengeStatuses();
+        while (trader.MinutesPlayed() < 60) (trader.*trade)();
+        sum += InventoryManager::Profile().totalProfit;
+    }
+    return sum / kRuns;
+}
+
+TEST(TradingSkill, EarnsFarMoreThanBlindnessOrGreed) {
+    for (const int level : {0, 30}) {
+        const std::int64_t well = ProfitOfAnHour(&Trader::TradeWell, level);
+        const std::int64_t blindly = ProfitOfAnHour(&Trader::TradeBlindly, level);
+        const std::int64_t greedily = ProfitOfAnHour(&Trader::TradeGreedily, level);
+        fmt::print("An hour at level {}: ${} well, ${} blindly, ${} greedily\n", level, well, blindly, greedily);
+        EXPECT_GT(well, 1'000'000);
+        EXPECT_GT(well, 2 * blindly);
+        EXPECT_GT(well, greedily);
+    }
+}
+
+TEST(CashLoops, PaintPaysWithAClientButNeverInAQuickSale) {
+    constexpr int kValue = 100'000, kBestMarketDeal = 71'000;
+    const CoreGame game;
+    for (const ColorData& paint : EconomyManager::Data().colorData) {
+        const int painted = static_cast<int>(paint.percentageIncreaseMarketPrice * kValue);
+        const int price = RepaintPrice(kValue, paint);
+        EXPECT_LE(QuickSellPrice(painted), kBestMarketDeal + price) << painted;
+        EXPECT_TRUE(painted == kValue || painted > kValue + price) << painted;
+    }
+}
+
+TEST(CashLoops, ADeliveryHoldsFewerGemsThanItsRefreshCosts) {
+    const CoreGame game;
+    const PortAuctionsConfig& harbour = Config<PortAuctionsConfig>();
+    double gems = 0;
+    for (const PortContainer& container : harbour.containers) {
+        const int draws = container.rewardsAmount - (container.guaranteedReward.empty() ? 0 : 1);
+        for (const PortContainerReward& reward : container.rewards) {
+            if (reward.type != PortRewardType::PremiumCurrency) continue;
+            gems += draws * static_cast<double>(reward.chance) * (reward.minimumRewardAmount + reward.maximumRewardAmount) / 2;
+        }
+    }
+    EXPECT_LT(gems, harbour.refreshPrice);
+}
+
+}  // namespace
+}  // namespace torvane
