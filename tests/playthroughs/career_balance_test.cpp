@@ -87,7 +87,8 @@ TEST(CashLoops, ADeliveryHoldsFewerGemsThanItsRefreshCosts) {
         const int draws = container.rewardsAmount - (container.guaranteedReward.empty() ? 0 : 1);
         for (const PortContainerReward& reward : container.rewards) {
             if (reward.type != PortRewardType::PremiumCurrency) continue;
-            gems += draws * static_cast<double>(reward.chance) * (reward.minimumRewardAmount + reward.maximumRewardAmount) / 2;
+            gems += draws * static_cast<double>(reward.chance) *
+                    (reward.minimumRewardAmount + reward.maximumRewardAmount) / 2;
         }
     }
     EXPECT_LT(gems, harbour.refreshPrice);

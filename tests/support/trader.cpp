@@ -45,8 +45,8 @@ int Share(float share, const CarData& car) {
 std::optional<int> PriceThatCounts(const Challenge& challenge, const CarData& car, int paid) {
     const SellParameters& terms = challenge.sellParameters;
     if (challenge.type != ChallengeType::Sell || !terms.Matches(car)) return {};
-    const int price =
-        std::max(terms.specifiedMinimumPrice, terms.specifiedMinimumProfit > 0 ? paid + terms.specifiedMinimumProfit : 0);
+    const int price = std::max(terms.specifiedMinimumPrice,
+                               terms.specifiedMinimumProfit > 0 ? paid + terms.specifiedMinimumProfit : 0);
     return price <= Share(kHopedMarkup, car) ? std::optional(price) : std::nullopt;
 }
 
