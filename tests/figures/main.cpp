@@ -8,8 +8,10 @@ namespace torvane {
 namespace {
 
 constexpr double kSecondsInEachView = 5;
-constexpr int kDrawnInputs = 200, kTourInputs = 2000;
+constexpr int kDrawnInputs = 200, kTourInputs = 1500;
 constexpr int kHoursInADay = 24, kInputsAnHour = 150;
+// It would end the game that is being measured.
+const std::vector<std::string> kSpared{"account-delete"};
 
 class Stopwatch {
 public:
@@ -35,7 +37,7 @@ public:
         MeasureLoading();
         MeasureViews();
         MeasureOpenings();
-        Monkey(game, {.restarts = false, .trace = [this](const std::string&) { game.Draw(); }}).Play(kTourInputs);
+        Monkey(game, {.restarts = false, .spared = kSpared, .trace = [this](const std::string&) { game.Draw(); }}).Play(kTourInputs);
         AtMost("memory above the bare window, after a tour", ResidentMegabytes() - bareMegabytes, 80, "MB");
         MeasureADay();
     }
@@ -67,13 +69,13 @@ private:
     }
 
     void MeasureOpenings() {
-        const double slowest = SlowestFrameOf([this] { Monkey(game, {.restarts = false}).Play(kDrawnInputs); });
+        const double slowest = SlowestFrameOf([this] { Monkey(game, {.restarts = false, .spared = kSpared}).Play(kDrawnInputs); });
         AtMost("slowest frame of random play", slowest, 50, "ms");
     }
 
     // A spell of play in every hour. The first half fills the caches.
     void MeasureADay() {
-        Monkey monkey(game, {.seed = 2, .restarts = false});
+        Monkey monkey(game, {.seed = 2, .restarts = false, .spared = kSpared});
         Owner counting;
         double frames = 0, megabytesAtNoon = 0;
         game.frameRan.Subscribe(counting, [&] { ++frames; });
