@@ -48,6 +48,8 @@ void MakeAdvanced(PlayerProfile& profile) {
         profile.carShowStartIntroduced = profile.carShowClaimRewardsIntroduced = profile.paintingIntroduced =
             profile.paintingTutorialFinished = profile.mapNegotiationsIntroduced = profile.statsTutorialIntroduced =
                 profile.uniqueClientTutorialIntroduced = Rng().Range(0, 2) == 0;
+    // Those lessons hand out the first two classics.
+    if (profile.carShowIntroduced) profile.unlockedClassicCars = {"Bimble", "Pemberly"};
 }
 
 }  // namespace

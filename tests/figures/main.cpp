@@ -37,7 +37,8 @@ public:
         MeasureLoading();
         MeasureViews();
         MeasureOpenings();
-        Monkey(game, {.restarts = false, .spared = kSpared, .trace = [this](const std::string&) { game.Draw(); }}).Play(kTourInputs);
+        Monkey(game, {.restarts = false, .spared = kSpared, .trace = [this](const std::string&) { game.Draw(); }})
+            .Play(kTourInputs);
         AtMost("memory above the bare window, after a tour", ResidentMegabytes() - bareMegabytes, 80, "MB");
         MeasureADay();
     }
@@ -69,7 +70,8 @@ private:
     }
 
     void MeasureOpenings() {
-        const double slowest = SlowestFrameOf([this] { Monkey(game, {.restarts = false, .spared = kSpared}).Play(kDrawnInputs); });
+        const double slowest =
+            SlowestFrameOf([this] { Monkey(game, {.restarts = false, .spared = kSpared}).Play(kDrawnInputs); });
         AtMost("slowest frame of random play", slowest, 50, "ms");
     }
 

@@ -47,7 +47,8 @@ Target SavedDocument(const char* key) {
 // Starts afresh now and then, so that what the inputs leave behind does not pile up.
 Target RunningGame(std::string example, std::function<void(GameDriver&, const std::string&)> deliver) {
     constexpr int kInputsInOneGame = 200;
-    return {std::move(example), [deliver, game = std::shared_ptr<GameDriver>(), fed = 0](const std::string& text) mutable {
+    return {std::move(example),
+            [deliver, game = std::shared_ptr<GameDriver>(), fed = 0](const std::string& text) mutable {
                 if (fed++ % kInputsInOneGame == 0) {
                     game.reset();
                     game = std::make_shared<GameDriver>();
@@ -72,10 +73,11 @@ Target MakeTarget(std::string_view name) {
         });
     }
     if (name == "link") {
-        return RunningGame(R"(torvane://open?{"deeplinkActions":[{"actionKey":"free-gems","actionValue":"5"},)"
-                           R"({"actionKey":"free-cash","actionValue":"%3900"},{"actionKey":"set-view","actionValue":"shop"},)"
-                           R"({"actionKey":"auctions-car","actionValue":"{\"carName\":\"Haulo\",\"priceMultiplier\":0.5}"}]})",
-                           [](GameDriver& game, const std::string& text) { game.OpenLink(text); });
+        return RunningGame(
+            R"(torvane://open?{"deeplinkActions":[{"actionKey":"free-gems","actionValue":"5"},)"
+            R"({"actionKey":"free-cash","actionValue":"%3900"},{"actionKey":"set-view","actionValue":"shop"},)"
+            R"({"actionKey":"auctions-car","actionValue":"{\"carName\":\"Haulo\",\"priceMultiplier\":0.5}"}]})",
+            [](GameDriver& game, const std::string& text) { game.OpenLink(text); });
     }
     if (name == "text") {
         return {"<b>Żółć</b> <s>old</s><br><color=#FF8800><size=60>9 <sprite index=1></size></color> <link=a>go</link>",
@@ -97,7 +99,8 @@ Target* target = nullptr;
 // torvane-fuzz --TARGET CORPUS_FOLDER|INPUT_FILE [libFuzzer's options]
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     using namespace torvane;
-    if (*argc < 3 || !std::string_view((*argv)[1]).starts_with("--")) throw std::runtime_error("run scripts/fuzz instead");
+    if (*argc < 3 || !std::string_view((*argv)[1]).starts_with("--"))
+        throw std::runtime_error("run scripts/fuzz instead");
     target = new Target(MakeTarget((*argv)[1] + 2));
     const std::filesystem::path corpus = (*argv)[2];
     if (std::filesystem::is_directory(corpus)) std::ofstream(corpus / "example") << target->example;
