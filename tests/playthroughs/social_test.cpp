@@ -168,6 +168,8 @@ TEST_F(SocialPlaythrough, TheSummaryWaitsForARankAndComesOnceInARun) {
 TEST_F(SocialPlaythrough, AnInvitationPaysBothSidesOnce) {
     const auto claimsOnce = [](GameDriver& game, const std::string& title) {
         game.WaitFor(title);
+        game.Restart();
+        game.WaitFor(title);
         game.Wait(3);
         const int before = Profile(game).premiumCurrency;
         const Vec2 claim = game.Find("invite-claim").value().point;
@@ -189,8 +191,6 @@ TEST_F(SocialPlaythrough, AnInvitationPaysBothSidesOnce) {
     invited.services.launchLink = Desktop::Instance().Clipboard();
     GameDriver bob(invited);
     bob.StartReadyToPlay();
-    bob.WaitFor("Invitation bonus!");
-    bob.Restart();
     claimsOnce(bob, "Invitation bonus!");
     ada.Restart();
     claimsOnce(ada, "YOUR FRIEND HAS JOINED THE GAME!");

@@ -16,8 +16,10 @@
 namespace torvane {
 namespace {
 
-// The backend announces the bonus only once, and a new player may well quit before the tutorial is over.
-constexpr const char* kUnclaimedBonusKey = "unclaimedInvitationBonus";
+// The backend announces a reward only once, and the player may quit before claiming it.
+const char* UnclaimedKey(bool wasUserInvited) {
+    return wasUserInvited ? "unclaimedInvitationBonus" : "unclaimedReferralBonus";
+}
 
 std::string GetInviteUrl(const std::string& playFabId) {
     return Service<AttributionService>().ShortLink(fmt::format(
@@ -32,20 +34,24 @@ FriendsInviteWindow::FriendsInviteWindow()
     layout.close->OnClick(*this, [this] { Hide(); });
     layout.invite->OnClick(*this, [this] { InviteButton(); });
     layout.claim->OnClick(*this, [this] { ClaimButton(); });
-    PlayFabManager::Instance().referralRewardDue.Subscribe(
-        *this, [this](bool wasUserInvited, int gems) { StartRoutine(ShowRewardAfterTutorial(wasUserInvited, gems)); });
+    PlayFabManager::Instance().referralRewardDue.Subscribe(*this, [this](bool wasUserInvited, int gems) {
+        LocalStore& store = LocalStore::Instance();
+        const char* key = UnclaimedKey(wasUserInvited);
+        store.SetInt(key, SaturateToInt(std::int64_t{store.GetInt(key)} + gems));
+        StartRoutine(ShowRewardAfterTutorial(wasUserInvited, gems));
+    });
 }
 
 void FriendsInviteWindow::TryGetInviteRewards() {
-    if (const int bonus = LocalStore::Instance().GetInt(kUnclaimedBonusKey); bonus > 0) {
-        StartRoutine(ShowRewardAfterTutorial(true, bonus));
+    for (const bool wasUserInvited : {true, false}) {
+        const int bonus = LocalStore::Instance().GetInt(UnclaimedKey(wasUserInvited));
+        if (bonus > 0) StartRoutine(ShowRewardAfterTutorial(wasUserInvited, bonus));
     }
     PlayFabManager::Instance().TryGetInviteRewards();
 }
 
 // An invited player is always a new one, and the popup would hold up those that the lessons wait for.
 Routine FriendsInviteWindow::ShowRewardAfterTutorial(bool wasUserInvited, int rewardAmount) {
-    if (wasUserInvited) LocalStore::Instance().SetInt(kUnclaimedBonusKey, rewardAmount);
     while (IsTutorialRunning() || !IsTutorialCompleted()) co_await RealSeconds(1);
     ShowReferralReward(wasUserInvited, rewardAmount);
 }
@@ -96,8 +102,10 @@ void FriendsInviteWindow::InviteButton() {
 
 void FriendsInviteWindow::ClaimButton() {
     InventoryManager::Instance().AddPremiumCurrency(std::exchange(currentReward, 0));
-    InventoryManager::SaveProfile();
-    LocalStore::Instance().DeleteKey(kUnclaimedBonusKey);
+    LocalStore::Instance().WriteTogether([] {
+        InventoryManager::SaveProfile();
+        for (const bool wasUserInvited : {true, false}) LocalStore::Instance().DeleteKey(UnclaimedKey(wasUserInvited));
+    });
     Hide();
 }
 
