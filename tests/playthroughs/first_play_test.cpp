@@ -153,6 +153,22 @@ TEST(FirstPlayTest, SkippingAtAnyBubbleLeavesAWorkingGame) {
     }
 }
 
+TEST(FirstPlayTest, TheSpareLessonsJoinTheMainOnesAndEndTheTutorial) {
+    NewPlayer player(5);
+    GameDriver& game = player.game;
+    game.Tap("intro-skip");
+    game.Tap("gdpr-accept");
+    TutorialFSM::Instance().TransitionToState(Lesson::Map);
+    for (const char* button : {"guide-accept", "CLAIM", "OK", "LET'S GO!"}) game.Tap(button);
+    game.WaitFor("the first car!");
+    EXPECT_EQ(InventoryManager::Profile().cars.size(), 3U);
+
+    TutorialFSM::Instance().TransitionToState(Lesson::MissionsThird);
+    game.Tap("guide-accept");
+    EXPECT_TRUE(InventoryManager::Profile().barteringIntroduced);
+    ExpectAWorkingGame(game);
+}
+
 TEST(FirstPlayTest, QuittingMidwayBeginsAgain) {
     NewPlayer player(5);
     ASSERT_NO_FATAL_FAILURE(

@@ -12,12 +12,14 @@ public:
 
     void EnterState() override;
 
-private:
-    void Perform(int action) override;
-    void AskForConsent();
+protected:
     void MayorSays(std::string text);
     void ShowRewards();
     void GrantRewards();
+
+private:
+    void Perform(int action) override;
+    void AskForConsent();
 
     std::vector<CarPtr> carRewards;
 };

@@ -4,6 +4,7 @@
 #include "career/missions/missions_window.h"
 #include "career/tutorial/career_lessons.h"
 #include "career/tutorial/selling_lessons.h"
+#include "career/tutorial/spare_lessons.h"
 #include "career/tutorial/tutorial_auctions_state.h"
 #include "career/tutorial/tutorial_dialog_window.h"
 #include "career/tutorial/tutorial_entry_state.h"
@@ -34,6 +35,9 @@ TutorialFSM::TutorialFSM() : isTutorialRunning(InventoryManager::Instance().need
     lessons.push_back(std::make_unique<TutorialAuctionsState>(*this));
     lessons.push_back(std::make_unique<TutorialBarteringSecondState>(*this));
     lessons.push_back(std::make_unique<TutorialMissionsSecondState>(*this));
+    lessons.push_back(std::make_unique<TutorialGarageState>(*this));
+    lessons.push_back(std::make_unique<TutorialMapState>(*this));
+    lessons.push_back(std::make_unique<TutorialMissionsThirdState>(*this));
 }
 
 TutorialFSM::~TutorialFSM() = default;
@@ -96,7 +100,8 @@ void TutorialFSM::ShowClientWithDelay(float delay) {
 
 void TutorialFSM::HighlightObject(Widget& widget) {
     HideHighlightedObject();
-    Widget& layer = UIManager::Instance().Layer(UiLayer::Dialogs).Add<Widget>().Fill();
+    Widget& layer = UIManager::Instance().Layer(UiLayer::Popups).Add<Widget>().Fill();
+    layer.SetSiblingIndex(0);  // Behind the popup that explains it.
     layer.Add<Dimmer>(theme::kDim);
     widget.DrawIn(&layer.Add<Widget>().Fill());
     windowForHighlighting = layer;

@@ -23,8 +23,18 @@ class TutorialFSM : public Component,
                     public MapTutorialHooks,
                     public SkipTutorialHooks {
 public:
-    // In the order in which they are played.
-    enum class Lesson { Entry, Bartering, MissionsFirst, Auctions, BarteringSecond, MissionsSecond };
+    // In the order in which they are played; the last three are spare.
+    enum class Lesson {
+        Entry,
+        Bartering,
+        MissionsFirst,
+        Auctions,
+        BarteringSecond,
+        MissionsSecond,
+        Garage,
+        Map,
+        MissionsThird
+    };
 
     TutorialFSM();
     ~TutorialFSM() override;
