@@ -5,6 +5,7 @@
 #include "map/harbour/auction_bubble.h"
 #include "map/harbour/port_auction_bot.h"
 #include "map/harbour/port_auction_panel.h"
+#include "map/town/town_view.h"
 
 namespace torvane {
 namespace {
@@ -148,6 +149,8 @@ PortAuctionsLayout BuildPortAuctionsLayout(Widget& root) {
 
 void PortAuctionsLayout::ShowSection(Widget* section) const {
     for (Widget* each : {previewSection, auctionsSection, rewardsSection}) each->SetActive(each == section);
+    // The town shows through the preview alone.
+    TownView::Instance().SetCovered(section != previewSection);
 }
 
 void PortAuctionsLayout::SetClock(float fill) const {

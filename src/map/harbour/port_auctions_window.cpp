@@ -10,6 +10,7 @@
 #include "map/harbour/port_auctions_manager.h"
 #include "map/harbour/port_auctions_tutorial.h"
 #include "map/town/map_manager.h"
+#include "map/town/town_view.h"
 #include "map/window/map_window.h"
 #include "platform/runtime/clock.h"
 #include "ui/dialogs/dialog_window.h"
@@ -66,6 +67,7 @@ void PortAuctionsWindow::Hide() {
     if (!IsShown()) return;
     if (isRewardsShown) CollectButton();
     Window::Hide();
+    TownView::Instance().SetCovered(false);
     if (std::exchange(isAuctionStarted, false)) {
         StopBidding();
         CloseOffer();

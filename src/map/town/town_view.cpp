@@ -31,7 +31,7 @@ TownView& TownView::AddTo(Widget& layer, MapManager& map) {
 
 TownView::TownView(MapManager& map) : SceneView(map.camera), map(map), labels(&Add<Widget>().Fill()) {
     Fill({0, -theme::kTopBarHeight, 0, -theme::kBottomBarHeight}).Named("town").Inactive();
-    map.shownChanged.Subscribe(*this, [this](bool shown) { SetActive(shown); });
+    map.shownChanged.Subscribe(*this, [this](bool) { ShowIfSeen(); });
     for (InteractiveBuilding* building : map.world->Children<InteractiveBuilding>()) AddBuildingLabel(*building);
 
     // Heard from the canvas, so that a drag may also begin on a label.
@@ -54,8 +54,17 @@ void TownView::HideBehind(Window& window) {
     window.WillHide.Subscribe(*this, [this, &window] {
         if (coveringWindow != &window) return;
         coveringWindow = nullptr;
-        SetActive(map.IsShown());
+        ShowIfSeen();
     });
+}
+
+void TownView::SetCovered(bool covered) {
+    isCovered = covered;
+    ShowIfSeen();
+}
+
+void TownView::ShowIfSeen() {
+    SetActive(map.IsShown() && !isCovered && !coveringWindow);
 }
 
 void TownView::Start() {

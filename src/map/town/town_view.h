@@ -26,6 +26,8 @@ public:
 
     // For an opaque window that covers the town without leaving the Map view.
     void HideBehind(Window& window);
+    // For a window that covers the town wholly in some of its states only.
+    void SetCovered(bool covered);
 
     MapInput ReadInput() const override;
 
@@ -36,12 +38,15 @@ private:
     void AddBuildingLabel(InteractiveBuilding& building);
     void ShowNameAndLogo();
     bool IsOnTown(Vec2 canvasPoint) const;
+    // Drawn only while the map is shown and nothing covers it.
+    void ShowIfSeen();
 
     MapManager& map;
     Widget* labels;
     Label* dealershipName = nullptr;
     Image* dealershipLogo = nullptr;
     Handle<Window> coveringWindow;
+    bool isCovered = false;
     MapInput input;
     // Where the finger was in the last frame, while a press that began on the town lasts.
     std::optional<Vec2> lastTouch;

@@ -12,6 +12,7 @@
 #include "map/harbour/port_auctions_manager.h"
 #include "map/harbour/port_auctions_window.h"
 #include "map/town/map_manager.h"
+#include "map/town/town_view.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene3d/camera.h"
 
@@ -137,6 +138,21 @@ TEST_F(Harbour, ALostAuctionCostsNothingAndANewDeliveryCostsGems) {
     EXPECT_EQ(Profile().softCurrency, 500'000);
     EXPECT_EQ(Profile().premiumCurrency, 475);
     game.WaitFor("PortStart0");
+}
+
+TEST_F(Harbour, TheTownIsDrawnOnlyWhereItShowsThrough) {
+    Start();
+    OpenWindow(25'000);
+    const TownView& town = TownView::Instance();
+    EXPECT_TRUE(town.IsActive());
+    game.Tap("PortStart0");
+    EXPECT_FALSE(town.IsActive());
+    game.WaitFor("PortRequestLose", 30);
+    EXPECT_FALSE(town.IsActive());
+    game.Tap("Map");
+    EXPECT_TRUE(town.IsActive());
+    game.Tap("Garage");
+    EXPECT_FALSE(town.IsActive());
 }
 
 TEST_F(Harbour, AnAuctionWithoutABidIsNotWon) {
