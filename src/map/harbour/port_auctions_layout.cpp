@@ -100,6 +100,8 @@ void BuildOutcome(Widget& root, PortAuctionsLayout& layout) {
     kit::Heading(lose, "This one got away!").Centered();
     layout.timeLeftRewardsLoseText = &kit::Strong(lose, "").Tint(kMuted).Centered();
     layout.requestLoseButton = &kit::Button(lose, "", kGems).Named("PortRequestLose");
+    // A lost auction leaves nothing to collect, so the way back is open.
+    layout.loseLeaveButton = &AddLeaveButton(section).At(anchor::kTopLeft, {kMargin, 22});
     layout.confetti = &kit::Confetti(section);
 }
 
@@ -166,6 +168,7 @@ void PortAuctionsLayout::ShowOutcome(const PortContainer& container, bool won) c
     rewardsRays->SetActive(won);
     winRewardsSection->SetActive(won);
     loseRewardsSection->SetActive(!won);
+    loseLeaveButton->SetActive(!won);
     rewardTiles->Grid(container.rewardsAmount == 4 ? 2 : 3, 22);
     rewardsFrame->SetScale(0.8f);
     rewardsFrame->TweenScale(1, 0.3f).Eased(Ease::OutBack);

@@ -64,6 +64,7 @@ struct PortAuctionsLayout {
     Widget* loseRewardsSection;
     Label* timeLeftRewardsLoseText;
     SolidButton* requestLoseButton;
+    SolidButton* loseLeaveButton;
 };
 
 PortAuctionsLayout BuildPortAuctionsLayout(Widget& root);

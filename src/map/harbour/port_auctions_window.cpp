@@ -20,7 +20,7 @@ namespace torvane {
 
 PortAuctionsWindow::PortAuctionsWindow()
     : layout(BuildPortAuctionsLayout(*this)), tutorial(&Add<PortAuctionsTutorial>(layout)) {
-    for (Button* leave : {layout.previewLeaveButton, layout.leaveButton})
+    for (Button* leave : {layout.previewLeaveButton, layout.leaveButton, layout.loseLeaveButton})
         leave->OnClick(*this, [this] { TryLeave({}); });
     layout.bidButton->OnClick(*this, [this] { BidButton(); });
     layout.collectButton->OnClick(*this, [this] { CollectButton(); });

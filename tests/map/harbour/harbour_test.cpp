@@ -140,7 +140,7 @@ TEST_F(Harbour, ALostAuctionCostsNothingAndANewDeliveryCostsGems) {
     game.WaitFor("PortStart0");
 }
 
-TEST_F(Harbour, TheTownIsDrawnOnlyWhereItShowsThrough) {
+TEST_F(Harbour, TheTownIsDrawnOnlyWhereItShowsThroughAndALostAuctionLeadsBack) {
     Start();
     OpenWindow(25'000);
     const TownView& town = TownView::Instance();
@@ -149,7 +149,8 @@ TEST_F(Harbour, TheTownIsDrawnOnlyWhereItShowsThrough) {
     EXPECT_FALSE(town.IsActive());
     game.WaitFor("PortRequestLose", 30);
     EXPECT_FALSE(town.IsActive());
-    game.Tap("Map");
+    game.Tap("PortLeave");
+    EXPECT_FALSE(PortAuctionsWindow::Instance().IsShown());
     EXPECT_TRUE(town.IsActive());
     game.Tap("Garage");
     EXPECT_FALSE(town.IsActive());
