@@ -15,9 +15,11 @@
 #include "platform/camera_rig/camera_brain.h"
 #include "platform/graphics/picture.h"
 #include "platform/json/config.h"
+#include "platform/kit/theme.h"
 #include "platform/runtime/log.h"
 #include "platform/scene3d/camera.h"
 #include "platform/scene3d/world3d.h"
+#include "platform/widgets/canvas.h"
 #include "ui/sound/audio_manager.h"
 
 namespace torvane {
@@ -59,6 +61,9 @@ void MapManager::AddCameras() {
     camera = &world->Add<Camera>();
     camera->orthographic = true;
     camera->background = Color::Hex(0xBFE6F7);
+    // A taller phone sees more of the town above and below, never less of it at the sides.
+    constexpr Vec2 kReference = Canvas::kReferenceSize;
+    camera->narrowestAspect = kReference.x / (kReference.y - theme::kTopBarHeight - theme::kBottomBarHeight);
     brain = &camera->Add<CameraBrain>(*camera);
     mapCamera = &world->Add<VirtualCamera>(*brain, Vec3(0), Vec3(kMapPitch, kMapYaw, 0));
     mapCamera->SetActive(true);

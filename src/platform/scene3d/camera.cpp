@@ -9,11 +9,18 @@
 
 namespace torvane {
 
+float Camera::HeightScale() const {
+    const float aspect = viewport.IsEmpty() ? 1 : viewport.w / viewport.h;
+    return aspect < narrowestAspect ? narrowestAspect / aspect : 1;
+}
+
 Mat4 Camera::ViewProjection() const {
     const float aspect = viewport.IsEmpty() ? 1 : viewport.w / viewport.h;
-    const Vec2 half(orthographicSize * aspect, orthographicSize);
+    const float scale = HeightScale();
+    const Vec2 half = Vec2(aspect, 1) * orthographicSize * scale;
+    const float verticalView = 2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * scale);
     const Mat4 projection = orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                         : glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+                                         : glm::perspective(verticalView, aspect, nearClip, farClip);
     const Mat4 shift = glm::translate(Mat4(1), Vec3(2 * lensShift.x, -2 * lensShift.y, 0));
     const Vec3 eye = WorldPosition();
     const Quat heading = WorldRotation();
@@ -28,8 +35,8 @@ std::optional<Vec2> Camera::WorldToScreen(Vec3 worldPoint) const {
 
 Ray Camera::ScreenToRay(Vec2 screenPoint) const {
     // Measured in half heights from where the camera looks; the camera's own +x is the picture's left.
-    const Vec2 offset =
-        (viewport.Center() + lensShift * viewport.Size() - screenPoint) / std::max(viewport.h / 2, 1.0f);
+    const Vec2 offset = (viewport.Center() + lensShift * viewport.Size() - screenPoint) /
+                        std::max(viewport.h / 2, 1.0f) * HeightScale();
     const Quat heading = WorldRotation();
     if (orthographic) return {WorldPosition() + heading * Vec3(offset * orthographicSize, 0), Forward()};
     return {WorldPosition(), heading * glm::normalize(Vec3(offset * std::tan(glm::radians(fieldOfView) / 2), 1))};

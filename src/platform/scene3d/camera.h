@@ -25,6 +25,9 @@ public:
 
     Tween TweenFieldOfView(float degrees, float seconds);
 
+    // How many times `orthographicSize`, or the tangent of half the field of view, the picture is high.
+    float HeightScale() const;
+
     bool orthographic = false;
     // Half the height of an orthographic picture, in metres.
     float orthographicSize = 5;
@@ -34,6 +37,9 @@ public:
     float farClip = 1000;
     // Slides the picture by this share of its size, y down: for a subject that must stay clear of a panel.
     Vec2 lensShift{0};
+    // On a viewport narrower than this, width over height, the picture keeps this much width and shows more above and
+    // below instead. 0 keeps the height on every shape.
+    float narrowestAspect = 0;
     LayerMask cullingMask = kAllLayers;
     Color background = Color::Clear();
     // Where the picture is on the canvas. The SceneView that shows the camera keeps it up to date.

@@ -45,6 +45,26 @@ TEST_F(Scene3D, TheRayThroughAProjectedPointLeadsBackToIt) {
     }
 }
 
+TEST_F(Scene3D, ANarrowViewportKeepsTheWidthAndTheRaysStillMeetTheirPoints) {
+    camera.LookAt({0, 0, 0});
+    camera.narrowestAspect = 0.5f;
+    camera.orthographicSize = 5;
+    camera.fieldOfView = 2 * glm::degrees(std::atan(0.5f));  // also 5 high above the middle at the target
+    const Vec3 rightEdge(-2.5f, 0, 0);                       // the camera's +x is the picture's left
+    for (bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        for (const Rect viewport : {Rect{0, 0, 500, 1000}, Rect{0, 0, 500, 1500}, Rect{0, 0, 900, 1000}}) {
+            camera.viewport = viewport;
+            const Vec2 seen = *camera.WorldToScreen(rightEdge);
+            // At 1:2 and narrower the reference half width reaches the edge; a wider screen sees more at the sides.
+            const float expectedX = viewport.w / viewport.h <= 0.5f ? viewport.w : viewport.w / 2 + viewport.h / 4;
+            EXPECT_NEAR(seen.x, expectedX, 0.5f) << orthographic << " " << viewport.h;
+            const Ray ray = camera.ScreenToRay(seen);
+            EXPECT_LT(glm::length(glm::cross(rightEdge - ray.origin, glm::normalize(ray.direction))), 1e-3f);
+        }
+    }
+}
+
 TEST_F(Scene3D, PickingFindsVisibleCollidersNearestFirst) {
     const auto add = [&](float z, Vec3 size) {
         Collider& collider = world.Add<Collider>("box", Bounds::Around(Vec3(0), size));
