@@ -1,4 +1,7 @@
+#include "core/utility/formatting.h"
+#include "platform/json/config.h"
 #include "services/offers/offer_windows.h"
+#include "services/offers/offers_config.h"
 #include "services/offers/time_countdown.h"
 #include "support/recorded_reports.h"
 #include "support/shop_game.h"
@@ -29,6 +32,32 @@ TEST_F(Offers, TheWelcomePackIsBoughtFromItsBadgeAndThenGoneEverywhere) {
     EXPECT_FALSE(game.CanTap("offer-buy") || game.CanTap("welcome-badge"));
     OpenShop();
     EXPECT_FALSE(game.CanTap("welcome-buy"));
+}
+
+// The pack's cars come from fixed seeds: the card shows the same ones every time, and they are the ones granted.
+TEST_F(Offers, TheWelcomePackGrantsTheCarsThatItsCardShows) {
+    const auto shownWorth = [&] {
+        UIManager::Instance().SetView(UIManager::View::Map, "Test");
+        OpenShop();
+        for (const std::string& text : game.Screen().texts) {
+            if (text.starts_with("Worth ")) return text;
+        }
+        return std::string();
+    };
+    const std::string worthText = shownWorth();
+    ASSERT_FALSE(worthText.empty());
+    EXPECT_EQ(shownWorth(), worthText);
+
+    const size_t cars = Profile().cars.size();
+    game.Tap("welcome-buy");
+    Accept();
+    ASSERT_EQ(Profile().cars.size(), cars + 2);
+    std::int64_t worth = 0;
+    for (size_t i = cars; i < Profile().cars.size(); ++i) {
+        EXPECT_EQ(Profile().cars[i]->style, Config<OffersConfig>().welcomePack.cars.carStyle);
+        worth += Profile().cars[i]->MarketValue();
+    }
+    EXPECT_EQ(worthText, "Worth $" + Utility::FormatToThousands(worth));
 }
 
 TEST_F(Offers, AWelcomePackThatRunsOutAtTheTillIsStillGranted) {
