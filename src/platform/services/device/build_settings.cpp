@@ -1,5 +1,7 @@
 #include "platform/services/device/build_settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "platform/json/config.h"
@@ -17,6 +19,14 @@ std::optional<int> VersionNumber(std::string_view version) {
     const auto [end, error] = std::from_chars(version.begin(), version.end(), number);
     if (error != std::errc() || end != version.end()) return std::nullopt;
     return number;
+}
+
+bool IsHexKey(std::string_view key, std::size_t length) {
+    return key.size() == length && std::ranges::all_of(key, [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+bool IsAlphanumericKey(std::string_view key, std::size_t length) {
+    return key.size() == length && std::ranges::all_of(key, [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 const BuildSettings& BuildSettings::Instance() {

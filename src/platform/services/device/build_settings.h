@@ -12,6 +12,10 @@ namespace torvane {
 // The third dot-separated part of a version text, which counts the releases: 270 for "1.0.270".
 std::optional<int> VersionNumber(std::string_view version);
 
+// Whether a key has the length and the characters that its service expects.
+bool IsHexKey(std::string_view key, std::size_t length);
+bool IsAlphanumericKey(std::string_view key, std::size_t length);
+
 struct BuildSettings {
     static constexpr const char* kFile = "config/build.json";
 
@@ -46,6 +50,12 @@ struct BuildSettings {
         json.Require(VersionNumber(version).has_value(), "version needs three parts, the third a whole number");
         json.Require(debugPanelTaps.find_first_not_of("SV") == std::string::npos,
                      "debugPanelTaps may hold only S and V");
+        json.Require(IsHexKey(trackerApplicationId, 32), "trackerApplicationId needs 32 hexadecimal digits");
+        json.Require(IsAlphanumericKey(trackerClientKey, 20), "trackerClientKey needs 20 letters and digits");
+        json.Require(IsAlphanumericKey(attributionDeveloperKey, 22),
+                     "attributionDeveloperKey needs 22 letters and digits");
+        json.Require(IsHexKey(backendTitleId, 5), "backendTitleId needs 5 hexadecimal digits");
+        json.Require(IsHexKey(adsApplicationKey, 8), "adsApplicationKey needs 8 hexadecimal digits");
     }
 };
 
