@@ -37,6 +37,26 @@ TEST(Cars, MarketValueFollowsEquipmentMilesAgeAndPaint) {
     EXPECT_EQ(car->MarketValue(), 6'920);
 }
 
+// Each car is rounded before the sum, and 12,250 goes down to the even 12,200.
+TEST(Cars, TheGarageValueAddsUpEachCarRoundedToHundreds) {
+    CoreGame game;
+    std::vector<CarSpecification>& trucks = Config<CarsConfig>().carTypes[0].carSpecifications;
+    trucks[0].basePrice = 10'000;
+    trucks[1].basePrice = 17'500;
+    const CarPtr worn = MakeCar(trucks[0].carName);
+    worn->engine = CarData::Engine::TDI;
+    worn->transmission = CarData::Transmission::FWD;
+    worn->age = 2;
+    worn->mileage = 10'000;
+    const CarPtr fresh = MakeCar(trucks[1].carName);
+    ASSERT_EQ(worn->MarketValue(), 6'920);
+    ASSERT_EQ(fresh->MarketValue(), 12'250);
+
+    game.Inventory().AddCar(worn);
+    game.Inventory().AddCar(fresh);
+    EXPECT_EQ(game.Profile().GetTotalGarageValue(), 6'900 + 12'200);
+}
+
 TEST(Cars, SeededChoicesRepeatAndLeaveTheGeneratorAlone) {
     CoreGame game;
     const CarPtr hero = MakeCar("hERO");
