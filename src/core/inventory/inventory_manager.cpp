@@ -155,7 +155,7 @@ void InventoryManager::AddPremiumCurrencyAfter(float seconds, int amount) {
 }
 
 void InventoryManager::TryShowShopIntroduction() {
-    if (playerProfile.shopIntroduced || playerProfile.softCurrency > kShortOfCash) return;
+    if (playerProfile.shopIntroduced || playerProfile.softCurrency > kShortOfCash || !IsTutorialCompleted()) return;
     shopIntroductionDue.Raise();
     playerProfile.shopIntroduced = true;
 }

@@ -82,7 +82,8 @@ public:
 
     std::vector<AdvertisementPtr>& GetCurrentAdvertisements() { return marketData.currentAdvertisements; }
     static void ResetLastSessionInfo(PlayerProfile& profile) { profile.lastSessionInfo = {}; }
-    // Raises shopIntroductionDue once each time that the player has run short of cash.
+    // Raises shopIntroductionDue once each time that the player has run short of cash. It waits for the end of the
+    // tutorial, whose lessons the nudge would interrupt.
     void TryShowShopIntroduction();
 
     MarketData marketData;

@@ -1,7 +1,6 @@
 #include "ui/dialogs/game_notices.h"
 
 #include "core/inventory/inventory_manager.h"
-#include "core/profile/saved_documents.h"
 #include "core/saving/cloud_save_manager.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/guide/character_dialog_popup.h"
@@ -42,8 +41,6 @@ void GameNotices::TryShowUpdateReward() {
 }
 
 void GameNotices::ShowShopIntroduction() {
-    // It would take the bubble from a lesson, and lead to a shop with no way back.
-    if (!IsTutorialCompleted()) return;
     const auto goToShop = [] {
         UIManager::Instance().SetView(UIManager::View::Shop, "Popup");
         Hooks<ShopViewHooks>().SelectCashSection();

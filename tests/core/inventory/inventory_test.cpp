@@ -4,7 +4,9 @@
 #include "core/economy/economy_manager.h"
 #include "core/hooks/career_hooks.h"
 #include "core/hooks/sound_hooks.h"
+#include "core/profile/saved_documents.h"
 #include "core/stats/player_stats.h"
+#include "platform/storage/local_store.h"
 #include "support/core_game.h"
 
 namespace torvane {
@@ -116,6 +118,12 @@ TEST_F(Inventory, AmountsStopAtTheirLimits) {
 TEST_F(Inventory, TheShopNudgeReturnsOnlyAfterBetterTimes) {
     int nudges = 0;
     inventory.shopIntroductionDue.Subscribe(*this, [&] { ++nudges; });
+    // Held back during the tutorial, it is still due once the tutorial is over.
+    LocalStore::Instance().DeleteKey(kTutorialCompletedKey);
+    inventory.TryShowShopIntroduction();
+    EXPECT_EQ(nudges, 0);
+    LocalStore::Instance().SetInt(kTutorialCompletedKey, 1);
+
     for (const auto& [change, expected] : {std::pair{0, 1}, {7'999, 1}, {1, 1}, {-1, 2}}) {
         inventory.AddSoftCurrency(change);
         inventory.TryShowShopIntroduction();
