@@ -155,7 +155,9 @@ void InventoryManager::AddPremiumCurrencyAfter(float seconds, int amount) {
 }
 
 void InventoryManager::TryShowShopIntroduction() {
-    if (playerProfile.shopIntroduced || playerProfile.softCurrency > kShortOfCash || !IsTutorialCompleted()) return;
+    if (playerProfile.shopIntroduced || playerProfile.softCurrency > kShortOfCash) return;
+    // A damaged save starts the tutorial again although it was completed once.
+    if (!IsTutorialCompleted() || IsTutorialRunning()) return;
     shopIntroductionDue.Raise();
     playerProfile.shopIntroduced = true;
 }

@@ -4,6 +4,7 @@
 #include "core/economy/economy_manager.h"
 #include "core/hooks/career_hooks.h"
 #include "core/hooks/sound_hooks.h"
+#include "core/hooks/tutorial_hooks.h"
 #include "core/profile/saved_documents.h"
 #include "core/stats/player_stats.h"
 #include "platform/storage/local_store.h"
@@ -16,18 +17,20 @@ using Style = CarData::Style;
 using testing::ElementsAre;
 
 // Hears what the inventory plays and reports to the career, in order.
-class Inventory : public testing::Test, public Owner, public CareerHooks, public SoundHooks {
+class Inventory : public testing::Test, public Owner, public CareerHooks, public SoundHooks, public TutorialHooks {
 public:
     void ReportProgress(ChallengeType type, const ProgressParameters& progress) override {
         heard.push_back(fmt::format("{} {}", NameOf(type), progress.amount));
         if (const auto* buy = dynamic_cast<const BuyProgressParameters*>(&progress)) bought = buy->advertisementData;
     }
     void PlaySound(std::string_view clipName) override { heard.emplace_back(clipName); }
+    bool IsTutorialRunning() const override { return isTutorialRunning; }
 
 protected:
     Inventory() {
         ConnectHooks<CareerHooks>(*this);
         ConnectHooks<SoundHooks>(*this);
+        ConnectHooks<TutorialHooks>(*this);
     }
 
     CarPtr Own(std::string_view carName, int paidValue = 0) {
@@ -40,6 +43,7 @@ protected:
     PlayerProfile& profile = game.Profile();
     std::vector<std::string> heard;
     AdvertisementPtr bought;
+    bool isTutorialRunning = false;
 };
 
 TEST_F(Inventory, ASalePaysCountsReportsAndSaves) {
@@ -118,11 +122,14 @@ TEST_F(Inventory, AmountsStopAtTheirLimits) {
 TEST_F(Inventory, TheShopNudgeReturnsOnlyAfterBetterTimes) {
     int nudges = 0;
     inventory.shopIntroductionDue.Subscribe(*this, [&] { ++nudges; });
-    // Held back during the tutorial, it is still due once the tutorial is over.
+    // Held back during the tutorial, also one taken again after a damaged save, it is still due afterwards.
     LocalStore::Instance().DeleteKey(kTutorialCompletedKey);
     inventory.TryShowShopIntroduction();
-    EXPECT_EQ(nudges, 0);
     LocalStore::Instance().SetInt(kTutorialCompletedKey, 1);
+    isTutorialRunning = true;
+    inventory.TryShowShopIntroduction();
+    EXPECT_EQ(nudges, 0);
+    isTutorialRunning = false;
 
     for (const auto& [change, expected] : {std::pair{0, 1}, {7'999, 1}, {1, 1}, {-1, 2}}) {
         inventory.AddSoftCurrency(change);
