@@ -42,8 +42,12 @@ CharacterDialogLayout BuildCharacterDialogLayout(Widget& root) {
     layout.secondButton->Height(kButtonHeight);
     layout.acceptButton->Height(kButtonHeight);
 
+    // Over the top bar's icons, clear of its counters even on the narrowest screen.
+    constexpr float kSkipHeight = 72;
     layout.skipButton = &kit::Button(root, "SKIP TUTORIAL", theme::kInkLight).Small().Silent().Named("guide-skip");
-    layout.skipButton->At(anchor::kTopRight, {-theme::kMargin, 34}).Inactive();
+    layout.skipButton->Caption().FontSize(28);
+    layout.skipButton->Height(kSkipHeight).Padding({28, 0, 28, 10});
+    layout.skipButton->At(anchor::kTopRight, {-16, (theme::kTopBarHeight - kSkipHeight) / 2}).Inactive();
     layout.handPointer = &root.Add<HandPointer>();
     return layout;
 }
