@@ -368,6 +368,7 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, Color color) {
             impl->DrawStretchedGlyph(character, pen, steps, ToPixel(impl->Shaded(own)));
         }
         if (character.struck) FillRect({pen.x, pen.y - size * 0.38f, character.advance, size * 0.09f}, own);
+        if (character.underlined) FillRect({pen.x, pen.y + size * 0.08f, character.advance, size * 0.07f}, own);
     }
 }
 

@@ -79,6 +79,8 @@ private:
             bold = tag == "b";
         } else if (tag == "s" || tag == "/s") {
             struck = tag == "s";
+        } else if (tag == "u" || tag == "/u") {
+            underlined = tag == "u";
         } else if (tag == "/color") {
             if (!colors.empty()) colors.pop_back();
         } else if (tag == "/size") {
@@ -120,6 +122,7 @@ private:
             .weight = bold ? Emphasized(style.weight) : style.weight,
             .color = colors.empty() ? std::nullopt : std::optional(colors.back()),
             .struck = struck,
+            .underlined = underlined,
             .link = link,
         });
     }
@@ -128,7 +131,7 @@ private:
     RichText result;
     std::vector<Color> colors;
     std::vector<float> sizes;
-    bool bold = false, struck = false;
+    bool bold = false, struck = false, underlined = false;
     int link = StyledCharacter::kNone;
 };
 

@@ -21,6 +21,7 @@ struct StyledCharacter {
     FontWeight weight = FontWeight::Regular;
     std::optional<Color> color;
     bool struck = false;
+    bool underlined = false;
     // Into kInlineSprites.
     int sprite = kNone;
     // Into RichText::links.

@@ -1,6 +1,6 @@
 // Text broken into lines and placed, in canvas units. Needs no GL, and is the same at every window size.
 //
-// Rich text knows <b>, <s>, <color=#RRGGBB> (or a plain colour name), <size=N>, <br>, <link=id>, and
+// Rich text knows <b>, <s>, <u>, <color=#RRGGBB> (or a plain colour name), <size=N>, <br>, <link=id>, and
 // <sprite index=0> for cash and <sprite index=1> for gems. Anything else, and invalid UTF-8, is shown as it stands.
 #pragma once
 

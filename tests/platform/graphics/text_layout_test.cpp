@@ -17,6 +17,7 @@ TEST(RichText, KnownTagsVanishAndAllElseStays) {
     const std::pair<std::string, std::string> cases[] = {
         {"<b>Buy</b> <color=#04AE00>now</color><br><size=60>5</size><sprite index=1>", "Buy now\n5"},
         {"<link=\"terms\"><s>Terms</s></link></color>", "Terms"},
+        {"Read <link=\"news\"><u>our page</u></link>.", "Read our page."},
         {"1 < 2 and <b>3 > 2", "1 < 2 and 3 > 2"},
         {"<i>a<color=#12>b<size=-4>c<sprite index=2><b", "<i>a<color=#12>b<size=-4>c<sprite index=2><b"},
         {"é€🚗", "é€🚗"},
@@ -35,6 +36,10 @@ TEST(RichText, TagsNestAndAreIgnoredInTypedText) {
     EXPECT_EQ(characters[2].color, Color::Hex(0xFF0000));
     EXPECT_EQ(characters[3].color, std::nullopt);
     EXPECT_EQ(CharactersOf(TextLayout("<b>", {.rich = false})).size(), 3u);
+    const auto& underlined = CharactersOf(TextLayout("<u>a</u>b", {}));
+    ASSERT_EQ(underlined.size(), 2u);
+    EXPECT_TRUE(underlined[0].underlined);
+    EXPECT_FALSE(underlined[1].underlined);
 }
 
 TEST(TextLayout, KernsPairs) {
