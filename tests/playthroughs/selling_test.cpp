@@ -3,10 +3,12 @@
 #include "core/stats/player_stats.h"
 #include "driver/game_driver.h"
 #include "platform/kit/slider.h"
+#include "platform/widgets/image.h"
 #include "support/core_game.h"
 #include "trading/advertising/advertising_option.h"
 #include "trading/clients/bartering_manager.h"
 #include "trading/selling/bartering_window.h"
+#include "trading/selling/client_requirements_car_panel.h"
 #include "trading/selling/sell_chance.h"
 
 namespace torvane {
@@ -122,6 +124,22 @@ TEST_F(Selling, LeavingDuringTheSpinSellsTheCarOnce) {
     EXPECT_EQ(Profile().carsSold, 1);
     EXPECT_TRUE(game.CanTap("sell-car-0"));
     EXPECT_FALSE(game.CanTap("sell-car-1"));
+}
+
+TEST_F(Selling, TheRequestShowsItsCarInItsOwnColoursInBothLooks) {
+    for (const char* requested : {"Brisco", "Goliath"}) {
+        Open([&](PlayerProfile& profile) {
+            profile.currentClient->requestedCar = MakeCar(requested);
+            profile.currentClient->isUnique = profile.currentClient->requestedCar->isUnique;
+        });
+        const auto cards = BarteringWindow::Instance().FindAll<ClientRequirementsCarPanel>();
+        ASSERT_FALSE(cards.empty());
+        for (ClientRequirementsCarPanel* card : cards) {
+            EXPECT_EQ(card->Car()->carName, requested);
+            EXPECT_EQ(card->carSpecifications.carImage->GetColor(), Color::White());
+        }
+        game.Quit();
+    }
 }
 
 TEST_F(Selling, ASavedClientWithImpossibleRefusalsGetsOneLastOffer) {

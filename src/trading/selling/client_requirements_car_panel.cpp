@@ -2,6 +2,7 @@
 
 #include "core/utility/formatting.h"
 #include "platform/kit/kit.h"
+#include "platform/widgets/image.h"
 #include "trading/clients/bartering_manager.h"
 #include "ui/car_cards/car_card_layout.h"
 #include "ui/car_cards/car_specification_parameter.h"
@@ -11,7 +12,9 @@ namespace torvane {
 void ClientRequirementsCarPanel::Awake() {
     Height(kHeight).Background(theme::kWhite, theme::kCardRadius).Shadow(theme::kShadow, 6).Padding(16).Row(20);
     carSpecifications.isRequirementsVersion = true;
-    carSpecifications.carImage = &kit::PictureFrame(*this, 204, 152);
+    // The looks colour the ground behind the picture, which must not tint the car itself.
+    Widget& pictureGround = Add<Widget>().Size(204, 152).Background(theme::kSky, 24);
+    carSpecifications.carImage = &pictureGround.Add<Image>().Fill();
 
     Widget& details = kit::Column(*this, 8).Grow();
     headline = &kit::Row(details, 24).Height(92);
@@ -23,7 +26,7 @@ void ClientRequirementsCarPanel::Awake() {
 
     for (CarPanelDisplay* look : {&normalCarDisplay, &uniqueCarDisplay}) {
         look->backgroundImage = this;
-        look->pictureGround = carSpecifications.carImage;
+        look->pictureGround = &pictureGround;
     }
 }
 
