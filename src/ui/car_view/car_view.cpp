@@ -47,11 +47,15 @@ struct Framing {
     Vec3 rotation;
     // Scales the camera's distance, so that the longest car fits the shape of the setting's picture.
     float reach;
+    // The narrowest picture, in width over height, across which the longest car still fits. A taller screen makes the
+    // picture narrower than this, and the camera then sees more above and below rather than cut off the ends of the
+    // car.
+    float narrowestAspect;
 };
 // By GarageVisual.
-constexpr std::array<Framing, 3> kFramings{{{kGarageFieldOfView, kCloseCameraRotation, 0.86f},
-                                            {31, kCloseCameraRotation, 1.08f},
-                                            {kShowFieldOfView, kWideCameraRotation, 1.36f}}};
+constexpr std::array<Framing, 3> kFramings{{{kGarageFieldOfView, kCloseCameraRotation, 0.86f, 1.56f},
+                                            {31, kCloseCameraRotation, 1.08f, 1.55f},
+                                            {kShowFieldOfView, kWideCameraRotation, 1.36f, 9.0f / 16}}};
 
 struct SharedCarView {
     Handle<CarView> view;
@@ -101,6 +105,7 @@ void CarView::ShowCar(const CarPtr& carData, GarageVisual garageVisual, const st
     camera->position = kCameraPosition;
     const Framing& framing = kFramings.at(static_cast<std::size_t>(garageVisual));
     cameraAnchor->scale = Vec3(framing.reach);
+    camera->narrowestAspect = framing.narrowestAspect;
     MoveCamera(framing.fieldOfView, framing.rotation, true);
     camera->SetActive(true);
 
