@@ -28,6 +28,7 @@ void AccountsPanel::DeleteAccountButton() {
         "virtual goods or currency.<br><br>Do you wish to continue?<br> ",
         "Account deletion", [] { Desktop::Instance().OpenUrl(WebPageUrl(kDeleteAccountPage)); },
         Guard([this] { HidePanel(); }), "YES", "NO", kFrameHeight);
+    DialogWindow::Instance().SetPicture("icons/warning");
 }
 
 }  // namespace torvane

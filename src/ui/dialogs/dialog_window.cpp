@@ -34,10 +34,15 @@ void DialogWindow::Answer(Action action) {
 }
 
 void DialogWindow::Show(std::string text, std::string title) {
-    ShowError(std::move(text), std::move(title), "OK", {});
+    ShowPlain(std::move(text), std::move(title), "OK", {});
 }
 
 void DialogWindow::ShowError(std::string text, std::string title, std::string buttonText, Action accepted) {
+    ShowPlain(std::move(text), std::move(title), std::move(buttonText), std::move(accepted));
+    SetPicture("icons/warning");
+}
+
+void DialogWindow::ShowPlain(std::string text, std::string title, std::string buttonText, Action accepted) {
     Show(std::move(text), std::move(title), std::move(accepted), {}, std::move(buttonText), "");
     layout.modal.dimmer->SetInteractable(true);
 }

@@ -17,6 +17,7 @@ public:
 
     // One button. A tap beside the box counts as that button.
     void Show(std::string text, std::string title);
+    // The same with a warning sign.
     void ShowError(std::string text, std::string title, std::string buttonText, Action acceptedCallback);
     // A button without a text is left out. Each runs its action once the box has begun to hide.
     void Show(std::string text, std::string titleText, Action acceptedCallback, Action canceledCallback,
@@ -40,6 +41,7 @@ public:
 private:
     void OnWillShow() override;
     void Answer(Action action);
+    void ShowPlain(std::string text, std::string title, std::string buttonText, Action accepted);
     void ShowRefill(std::string text, std::string title, std::string_view art, Action inShop);
     void BuySlot(CarData::Style style, int price);
 
