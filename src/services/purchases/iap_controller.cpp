@@ -21,11 +21,13 @@ std::string GrantedKey(const std::string& transactionId) {
 
 void ShowPurchaseFailed() {
     DialogWindow::Instance().Show("Something went wrong. Try one more time", "Purchase failed!");
+    DialogWindow::Instance().SetPicture("icons/warning");
 }
 
 void ShowRestoreResult(bool succeeded) {
     DialogWindow::Instance().Show(succeeded ? "RESTORE COMPLETED" : "RESTORE FAILED",
                                   succeeded ? "Success!" : "Something went wrong");
+    DialogWindow::Instance().SetPicture(succeeded ? "icons/check" : "icons/warning");
 }
 
 }  // namespace

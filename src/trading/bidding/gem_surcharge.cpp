@@ -43,6 +43,7 @@ void GemSurcharge::ShowGemEquivalentOfferPopup(int priceToPay, Terms offerTerms)
     DialogWindow::Instance().Show(
         fmt::format("Do you want to pay {} gems more?", gemsToPay), "Not enough money", [this] { AcceptedCallback(); },
         terms.declined, "OK", "CANCEL");
+    DialogWindow::Instance().SetPicture("icons/gem");
 }
 
 void GemSurcharge::AcceptedCallback() {
@@ -61,6 +62,7 @@ void GemSurcharge::OfferGemPack(int missingGems) {
     DialogWindow::Instance().Show(
         fmt::format("Do you want to buy {} gem pack?", Remote().gemAmounts[pack]), "Not enough gems",
         [this, pack] { BuyGemPack(Remote().gemPackIDs[pack]); }, terms.declined, "OK", "CANCEL");
+    DialogWindow::Instance().SetPicture("icons/gem");
 }
 
 void GemSurcharge::BuyGemPack(const std::string& productId) {
