@@ -46,11 +46,8 @@ void GarageCarListPanel::Show(CarPtr car, int listIndex) {
     carData->ColorChanged.Subscribe(whileShown, [this] { Refresh(); });
     carData->OnStartPainting.Subscribe(whileShown, [this] { Refresh(); });
 
-    slide.Kill();
-    isQuickSellVisible = false;
-    layout.card.card->Named("garage-car-" + std::to_string(listIndex)).SetPosition({0, 0});
-    layout.arrowSlideImg->SetScale(1);
-    layout.quickSell->SetActive(false);
+    layout.card.card->Named("garage-car-" + std::to_string(listIndex));
+    CloseQuickSell();
     layout.paintingButton->SetActive(!carData->isUnique);
     layout.garageIsRentedLabel->SetActive(false);
     Refresh();
@@ -91,6 +88,14 @@ void GarageCarListPanel::ShowPaintingProgress() {
     const int secondsLeft = carData->GetPaintingTimeLeftInSeconds();
     layout.paintingSlider->SetValue(Lerp(kLeastSliderValue, 1.0f, PaintingProgress(*carData)));
     layout.sliderValueText->SetText(secondsLeft > 0 ? Utility::GetTimeString(secondsLeft) : "Done!");
+}
+
+void GarageCarListPanel::CloseQuickSell() {
+    slide.Kill();
+    isQuickSellVisible = false;
+    layout.card.card->SetPosition({0, 0});
+    layout.arrowSlideImg->SetScale(1);
+    layout.quickSell->SetActive(false);
 }
 
 void GarageCarListPanel::ShowQuickSell() {

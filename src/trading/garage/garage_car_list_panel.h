@@ -20,6 +20,8 @@ public:
 
     Widget& ArrowSlide() const { return *layout.arrowSlide; }
     Widget& PaintingButton() const;
+    // Slides the card back at once, so that a lesson can point at what the quick sale covers.
+    void CloseQuickSell();
 
 private:
     void Awake() override;

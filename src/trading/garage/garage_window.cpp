@@ -137,7 +137,9 @@ GarageCarListPanel* GarageWindow::RevealFirstCard() {
     if (carsInActiveGarage.empty()) return nullptr;
     layout.list->ScrollTo(0);
     GarageCell* cell = layout.list->CellAt<GarageCell>(0);
-    return cell ? &cell->Card() : nullptr;
+    if (!cell) return nullptr;
+    cell->Card().CloseQuickSell();
+    return &cell->Card();
 }
 
 void GarageWindow::AwaitPaintingTutorial(int carsSold) {

@@ -76,7 +76,10 @@ TEST_F(RepaintTest, AJobGoesOnWhileTheGameIsClosedAndGemsPayForWhatIsLeft) {
     EXPECT_EQ(TagValues(game, "IS-painter-repaint").size(), 2);
 }
 
-TEST_F(RepaintTest, TheTwentyFifthSaleLeadsThroughAFreeFirstJob) {
+class PaintingLesson : public RepaintTest, public testing::WithParamInterface<bool> {};
+
+// Also when the first card has been slid open for a quick sale before the hand comes.
+TEST_P(PaintingLesson, TheTwentyFifthSaleLeadsThroughAFreeFirstJob) {
     Start(2, [](PlayerProfile& profile) {
         profile.carsSold = 24;
         profile.paintingIntroduced = profile.paintingTutorialFinished = false;
@@ -86,6 +89,7 @@ TEST_F(RepaintTest, TheTwentyFifthSaleLeadsThroughAFreeFirstJob) {
     game.Wait(2);
     CarPurchasePopup::Instance().Hide();
     for (const char* target : {"OK", "Garage"}) game.Tap(target);
+    if (GetParam()) game.Tap("quick-sell-arrow");
     game.WaitFor("fresh coat");
     game.Tap("garage-paint");
     for (const char* target : {"OK", "OK", "swatch-Purple"}) game.Tap(target);
@@ -97,6 +101,8 @@ TEST_F(RepaintTest, TheTwentyFifthSaleLeadsThroughAFreeFirstJob) {
     EXPECT_EQ(Profile().premiumCurrency, 100);
     game.Tap("garage-back");
 }
+
+INSTANTIATE_TEST_SUITE_P(QuickSaleOpened, PaintingLesson, testing::Bool());
 
 }  // namespace
 }  // namespace torvane
