@@ -15,6 +15,7 @@ constexpr std::size_t kInputsRemembered = 25;
 constexpr double kAbsences[] = {1, 45, 200, 900, 4 * 3600, 26 * 3600, 9 * 86400};
 constexpr const char* kTexts[] = {"Ace Motors", "x", " ", "<b><size=900>", "Żółć 车 🚗", "'; --", "{} %s", "\xff\xc3"};
 constexpr Key kKeys[] = {Key::Backspace, Key::Enter, Key::Escape};
+constexpr std::string_view kTestError = "test exception please ignore";
 
 // Chance alone seldom gets to the end of a trade.
 const std::vector<std::string> kErrands[] = {
@@ -179,11 +180,13 @@ void Monkey::Swipe(Vec2 from, Vec2 to) {
 
 void Monkey::Interrupt() {
     const double seconds = OneOf(kAbsences);
+    if (options.away) options.away(seconds);
     Input(fmt::format("away {}", seconds), [&] { game.Away(seconds); });
 }
 
 void Monkey::Restart() {
     const double seconds = OneOf(kAbsences);
+    if (options.away) options.away(seconds);
     if (game.IsRunning()) game.Quit();
     game.Restart(seconds);
     Input(fmt::format("restarted after {}", seconds), [] {});
@@ -197,7 +200,9 @@ void Monkey::Input(const std::string& what, const std::function<void()>& make) {
     if (options.trace) options.trace(what);
     make();
 
-    if (!game.Errors().empty()) Fail("the game logged an error: " + game.Errors().front());
+    // The developer options have a button that logs an error on purpose, to try the crash reports.
+    const auto error = std::ranges::find_if(game.Errors(), [](const std::string& text) { return text != kTestError; });
+    if (error != game.Errors().end()) Fail("the game logged an error: " + *error);
     game.ClearRecords();
     const PlayerProfile* profile = game.IsRunning() ? InventoryManager::FindProfile() : nullptr;
     if (profile && (profile->softCurrency < 0 || profile->premiumCurrency < 0)) {

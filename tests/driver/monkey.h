@@ -27,6 +27,8 @@ struct MonkeyOptions {
     std::vector<std::string> spared;
     // Hears every input before it is made.
     std::function<void(const std::string&)> trace;
+    // Hears of every absence, and of its length in seconds, before it begins.
+    std::function<void(double)> away;
 };
 
 class Monkey {

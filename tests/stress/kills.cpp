@@ -10,6 +10,7 @@
 
 #include "core/inventory/inventory_manager.h"
 #include "core/profile/saved_documents.h"
+#include "core/utility/date_time.h"
 #include "driver/monkey.h"
 #include "platform/storage/local_store.h"
 
@@ -19,12 +20,17 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kLongestLifeMicroseconds = 500'000;
+// More than one input of the monkey takes, apart from absences.
+constexpr std::int64_t kLongestInputSeconds = 3600;
 
 // In memory that outlives the children.
 struct Ledger {
     std::atomic<int> sold, bought;
     std::atomic<int> trades;
     std::atomic<bool> isPlaying;
+    // The latest date that the game may have reached. The choice between the local and the cloud copy goes by the
+    // dates of the saves, so the next life must not begin before the last save, as a clock that was set back would.
+    std::atomic<std::int64_t> unixSeconds;
 };
 
 void CheckSave(const Ledger& ledger) {
@@ -46,13 +52,21 @@ void CheckSave(const Ledger& ledger) {
         GameDriver game(options);
         isFirst ? StartFrom(game, StartingSave::Advanced) : game.Restart();
         CheckSave(ledger);
-        // Wiping the progress is the one way to lose trades on purpose.
-        Monkey monkey(
-            game, {.seed = options.runtime.seed, .restarts = false, .errandShare = 0.8, .spared = {"account-delete"}});
+        // Wiping the progress, from the account or the developer options, is the one way to lose trades on purpose.
+        const auto reach = [&](double seconds) {
+            const std::int64_t date = DateTime::Now().UnixSeconds() + static_cast<std::int64_t>(seconds);
+            if (date > ledger.unixSeconds) ledger.unixSeconds = date;
+        };
+        Monkey monkey(game, {.seed = options.runtime.seed,
+                             .restarts = false,
+                             .errandShare = 0.8,
+                             .spared = {"account-delete", "ResetProgress", "ClearLocalStore"},
+                             .away = reach});
         while (!isLast) {
             const PlayerProfile& profile = InventoryManager::Profile();
             const int before = ledger.sold.exchange(profile.carsSold) + ledger.bought.exchange(profile.carsPurchased);
             if (ledger.isPlaying.exchange(true)) ledger.trades += profile.carsSold + profile.carsPurchased - before;
+            reach(0);
             monkey.Play(1);
         }
         _exit(EXIT_SUCCESS);
@@ -75,7 +89,8 @@ bool SurvivesKills(GameOptions options, int kills) {
     for (int life = 0; life <= kills; ++life) {
         const bool isLast = life == kills;
         options.runtime.seed = random();
-        options.runtime.startUnixSeconds = GameDriver::kDefaultDate + life * 3600LL;
+        options.runtime.startUnixSeconds =
+            std::max<std::int64_t>(GameDriver::kDefaultDate + life * 3600LL, ledger.unixSeconds + kLongestInputSeconds);
         ledger.isPlaying = false;
         const pid_t child = fork();
         if (child < 0) throw std::runtime_error("cannot start the game");
