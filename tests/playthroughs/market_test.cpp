@@ -125,6 +125,45 @@ TEST_F(MarketPlaythrough, BrowseBidBuyRefreshAndComeBack) {
     EXPECT_EQ(Profile().softCurrency, cash - 2'500);
 }
 
+// Drumming an auction down and selling the car at once in the garage must not pay, however quick the fingers: the
+// lowest price that the band lets through lies above what a quick sale brings.
+TEST_F(MarketPlaythrough, NoAuctionIsWonCheaplyEnoughToProfitFromAQuickSale) {
+    StartAtMarket(10'000'000, 0);
+    for (const Style style : {Style::Truck, Style::Sedan, Style::SUV, Style::Coupe, Style::Super}) {
+        for (const int tapsASecond : {10, 12, 15, 60}) {
+            const auto isWanted = [&](const AdvertisementPtr& offer) {
+                return offer->advertisementType == Type::Auction && offer->carData->style == style;
+            };
+            do {
+                AuctionsManager::Instance().RefreshAuctions(false);
+            } while (std::ranges::none_of(AuctionsManager::Instance().CurrentAdvertisements(), isWanted));
+            FilterBy(NameOf(style));
+            const AdvertisementPtr auction = Open(Type::Auction);
+            const CarPtr car = auction->carData;
+            const std::int64_t cash = Profile().softCurrency;
+            game.Tap("bid");
+            const Vec2 bidButton = game.Find("bid")->point;
+            for (int tap = 0; tap < 600 && !std::ranges::count(Profile().cars, car); ++tap) {
+                game.Tap(bidButton);
+                game.Wait(1.0 / tapsASecond - 1.0 / 60);
+            }
+            game.Tap("purchase-continue");
+            game.Tap("Garage");
+            game.Tap("garage-tab-" + NameOf(style));
+            game.Tap("quick-sell-arrow");
+            game.Tap("quick-sell");
+            ASSERT_EQ(std::ranges::count(Profile().cars, car), 0);
+            EXPECT_LE(Profile().softCurrency, cash)
+                << NameOf(style) << " at " << tapsASecond << " taps a second: paid " << car->paidValue << " of "
+                << auction->price << ", worth " << car->MarketValue();
+            // Sales move the career on, and a new level brings its offer.
+            game.Wait(1);
+            if (game.CanTap("offer-close")) game.Tap("offer-close");
+            game.Tap("Market");
+        }
+    }
+}
+
 TEST_F(MarketPlaythrough, AShortfallIsPaidInGemsOnceEvenAfterARebuild) {
     StartAtMarket(100, 1000);
     const AdvertisementPtr offer = Open(Type::BuyNow);
