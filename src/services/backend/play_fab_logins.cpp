@@ -118,8 +118,10 @@ void PlayFabManager::LoginWithFacebookToken(const std::string& accessToken) {
 }
 
 void PlayFabManager::FacebookLogout() {
-    Service<SocialNetwork>().LogOut();
+    // The marker goes first: if the game is cut off in between, the next start offers the logins, rather than asking
+    // the social network for a login of which it knows nothing.
     LocalStore::Instance().DeleteKey(kSocialLoginKey);
+    Service<SocialNetwork>().LogOut();
 }
 
 bool PlayFabManager::IsFacebookLoggedIn() const {
