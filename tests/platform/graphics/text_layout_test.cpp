@@ -36,7 +36,8 @@ TEST(RichText, TagsNestAndAreIgnoredInTypedText) {
     EXPECT_EQ(characters[2].color, Color::Hex(0xFF0000));
     EXPECT_EQ(characters[3].color, std::nullopt);
     EXPECT_EQ(CharactersOf(TextLayout("<b>", {.rich = false})).size(), 3u);
-    const auto& underlined = CharactersOf(TextLayout("<u>a</u>b", {}));
+    const TextLayout underlinedLayout("<u>a</u>b", {});
+    const auto& underlined = CharactersOf(underlinedLayout);
     ASSERT_EQ(underlined.size(), 2u);
     EXPECT_TRUE(underlined[0].underlined);
     EXPECT_FALSE(underlined[1].underlined);
