@@ -16,6 +16,7 @@ public:
     Owner() = default;
     // A copy is a new owner: it takes over nothing.
     Owner(const Owner& /*other*/) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it changes nothing, so assigning itself is harmless.
     Owner& operator=(const Owner& /*other*/) { return *this; }
     virtual ~Owner() { life->alive = false; }
 

@@ -1,6 +1,6 @@
 #include "platform/runtime/scene_tree.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/runtime/log.h"
 
@@ -93,7 +93,7 @@ void SceneTree::Quit() {
 
 void SceneTree::Clear() {
     const std::vector<Node*> scenes = root.Children();
-    for (Node* scene : std::views::reverse(scenes)) scene->Destroy();
+    std::for_each(scenes.rbegin(), scenes.rend(), [](Node* scene) { scene->Destroy(); });
     FreeDestroyed();
 }
 

@@ -1,8 +1,8 @@
 #include "platform/runtime/tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 #include "platform/runtime/runtime.h"
 
@@ -13,6 +13,7 @@ namespace {
 constexpr double kSlack = 1e-5;
 
 // Runs a copy, since a callback may end or change the tween that holds it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point.
 void Run(Action action) {
     if (action) action();
 }
@@ -65,10 +66,10 @@ struct TweenState {
     void Pose(double time) {
         if (IsCancelled()) return;
         if (apply) apply(Evaluate(ease, duration > 0 ? static_cast<float>(time / duration) : 1));
-        for (const Child& child : std::views::reverse(children)) {
-            if (time <= child.startTime + child.tween->delay && child.tween->loopsPlayed > 0) {
-                child.tween->Pose(0);
-                child.tween->loopsPlayed = 0;
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (time <= child->startTime + child->tween->delay && child->tween->loopsPlayed > 0) {
+                child->tween->Pose(0);
+                child->tween->loopsPlayed = 0;
             }
         }
         for (const Child& child : children) {

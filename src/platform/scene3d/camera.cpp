@@ -58,6 +58,7 @@ std::vector<Collider*> Camera::Pick(Vec2 screenPoint) {
     std::ranges::stable_sort(hits, {}, &std::pair<float, Collider*>::first);
 
     std::vector<Collider*> colliders;
+    colliders.reserve(hits.size());
     for (const auto& hit : hits) colliders.push_back(hit.second);
     return colliders;
 }

@@ -60,6 +60,7 @@ LocalStore::LocalStore(const std::filesystem::path& file) {
     }
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): Flush catches and logs the store's own failures.
 LocalStore::~LocalStore() {
     Flush();
 }

@@ -28,6 +28,7 @@ public:
     // Opens or creates `file`. A damaged file is moved aside and a new one begun; a file that cannot be opened or
     // written throws std::runtime_error with a line fit to show the player.
     explicit LocalStore(const std::filesystem::path& file);
+    // NOLINTNEXTLINE(bugprone-exception-escape): Flush catches and logs the store's own failures.
     ~LocalStore();
 
     bool HasKey(std::string_view key) const;

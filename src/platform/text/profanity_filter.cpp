@@ -59,7 +59,11 @@ bool ProfanityFilter::ContainsProfanity(std::string_view text) const {
     // Letters that stand alone are read together, as in "b a d".
     std::string spelledOut;
     for (const std::string& word : FoldedWords(text)) {
-        spelledOut = word.size() == 1 ? spelledOut + word : "";
+        if (word.size() == 1) {
+            spelledOut += word;
+        } else {
+            spelledOut.clear();
+        }
         if (IsBadWord(word) || (spelledOut.size() > 1 && IsBadWord(spelledOut))) return true;
     }
     return false;

@@ -15,6 +15,7 @@ public:
     struct Junction {
         int column = 0;
         int row = 0;
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison.
         auto operator<=>(const Junction&) const = default;
     };
 

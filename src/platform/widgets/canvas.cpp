@@ -1,6 +1,6 @@
 #include "platform/widgets/canvas.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/graphics/painter.h"
 #include "platform/runtime/registry.h"
@@ -74,10 +74,12 @@ Widget* Canvas::HitTest(Widget& widget, const Transform2D& localToCanvas, Vec2 p
     const Vec2 local = toLocal->Apply(point);
     if (widget.clips && !widget.LocalRect().Contains(local)) return nullptr;
     const std::vector<Widget*> guests = widget.ActiveGuests();
-    for (Widget* guest : std::views::reverse(guests)) {
-        if (Widget* hit = HitTest(*guest, guest->LocalToCanvas(), point)) return hit;
+    for (auto guest = guests.rbegin(); guest != guests.rend(); ++guest) {
+        if (Widget* hit = HitTest(**guest, (*guest)->LocalToCanvas(), point)) return hit;
     }
-    for (Widget* child : std::views::reverse(widget.ActiveChildren())) {
+    const std::vector<Widget*>& children = widget.ActiveChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Widget* child = *it;
         if (child->host) continue;
         if (Widget* hit = HitTest(*child, localToCanvas * child->LocalToParent(), point)) return hit;
     }
@@ -87,8 +89,8 @@ Widget* Canvas::HitTest(Widget& widget, const Transform2D& localToCanvas, Vec2 p
 Widget* Canvas::WidgetAt(Vec2 canvasPoint) {
     if (!Rect::Between({0, 0}, size).Contains(canvasPoint)) return nullptr;
     const std::vector<CanvasLayer*> active = LaidOutLayers();
-    for (CanvasLayer* layer : std::views::reverse(active)) {
-        if (Widget* hit = HitTest(*layer, layer->LocalToParent(), canvasPoint)) return hit;
+    for (auto layer = active.rbegin(); layer != active.rend(); ++layer) {
+        if (Widget* hit = HitTest(**layer, (*layer)->LocalToParent(), canvasPoint)) return hit;
     }
     return nullptr;
 }

@@ -297,6 +297,7 @@ std::vector<PushMessage> BackendDatabase::TakePushMessages(const std::string& to
         }
     }
     std::vector<PushMessage> messages;
+    messages.reserve(taken.size());
     for (auto& [id, message] : taken) messages.push_back(std::move(message));
     return messages;
 }
