@@ -162,6 +162,8 @@ void InventoryManager::TryShowShopIntroduction() {
     playerProfile.shopIntroduced = true;
 }
 
+// The car and the offer come by value, since taking them out of the profile's lists must not end them.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void InventoryManager::SellCar(CarPtr car, int price, bool wasQuickSold) {
     Play("carSold");
     if (!wasQuickSold) {
@@ -182,6 +184,7 @@ void InventoryManager::SellCar(CarPtr car, int price, bool wasQuickSold) {
     Hooks<LeaderboardHooks>().SubmitCarsSold(carsSold);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): as above.
 void InventoryManager::BuyCar(AdvertisementPtr offer, bool spendCurrencyAutomatically) {
     if (spendCurrencyAutomatically) SpendSoftCurrency(offer->carData->paidValue);
     ProcessCarPurchase(offer);

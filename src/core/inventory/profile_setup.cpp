@@ -30,11 +30,10 @@ void GiveFreeBillboard(CustomizationData& customization) {
 }
 
 void SetAsideUnusableCars(PlayerProfile& profile) {
-    const auto unusable = std::ranges::stable_partition(profile.cars, IsUsable);
-    if (unusable.empty()) return;
-    KeepUnreadable(kSetAsideCarsKey, ToJson(std::vector(unusable.begin(), unusable.end())),
-                   "unknown cars were set aside");
-    profile.cars.erase(unusable.begin(), unusable.end());
+    const auto unusable = std::stable_partition(profile.cars.begin(), profile.cars.end(), IsUsable);
+    if (unusable == profile.cars.end()) return;
+    KeepUnreadable(kSetAsideCarsKey, ToJson(std::vector(unusable, profile.cars.end())), "unknown cars were set aside");
+    profile.cars.erase(unusable, profile.cars.end());
 }
 
 void ConvertOverflownValues(PlayerProfile& profile) {

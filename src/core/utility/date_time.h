@@ -41,6 +41,7 @@ public:
     DateTime AddSeconds(double seconds) const;
     double SecondsSince(DateTime earlier) const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison.
     auto operator<=>(const DateTime&) const = default;
 
 private:

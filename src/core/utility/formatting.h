@@ -26,10 +26,12 @@ struct SeparatedTime {
 
 // Times are in seconds; a countdown that has overshot shows as zero.
 SeparatedTime GetTimeSeparated(int time);
-std::string GetTimeString(int time);           // "59:59", "01:00:00", "1d, 1h"
+std::string GetTimeString(int time);  // "59:59", "01:00:00", "1d, 1h"
+// NOLINTBEGIN(readability-identifier-naming): these two names spell the forms that they write.
 std::string GetTimeString_MM_SS(int time);     // "01:40", whatever the hours
 std::string GetTimeString_HH_MM_SS(int time);  // "00:00:59", "1d, 1h"
-std::string GetFormattedTimeText(int time);    // "1 h 1 min 1 sec", "2 min "
-std::string ConvertTime(int timeInSeconds);    // "45s", "5min", "1.5h"
+// NOLINTEND(readability-identifier-naming)
+std::string GetFormattedTimeText(int time);  // "1 h 1 min 1 sec", "2 min "
+std::string ConvertTime(int timeInSeconds);  // "45s", "5min", "1.5h"
 
 }  // namespace torvane::Utility
