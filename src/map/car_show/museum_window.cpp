@@ -90,8 +90,8 @@ void MuseumWindow::OnHidden() {
 
 void MuseumWindow::SortTiles() const {
     std::vector<ClassicCarData> classics = Classics();
-    const auto locked = std::ranges::stable_partition(classics, IsUnlocked);
-    layout.unlockedCarsCount->SetText(std::to_string(classics.size() - locked.size()));
+    const auto locked = std::stable_partition(classics.begin(), classics.end(), IsUnlocked);
+    layout.unlockedCarsCount->SetText(std::to_string(locked - classics.begin()));
     for (size_t i = 0; i < classics.size(); ++i) {
         const ClassicCarData& classic = classics[i];
         layout.classicCarTiles[i]->Show(Utility::CreateDummyCarData(classic), classic.yearOfProduction,

@@ -111,6 +111,7 @@ void Dealership(Site& s) {
 
 std::vector<Vec3> GarageBays() {
     std::vector<Vec3> bays;
+    bays.reserve(12);
     for (int i = 0; i < 9; ++i) bays.emplace_back(-13 + 3.25f * static_cast<float>(i), 0.05f, 7.4f);
     for (int i = 0; i < 3; ++i) bays.emplace_back(-13 + 3.25f * static_cast<float>(i), 0.05f, -1);
     return bays;
