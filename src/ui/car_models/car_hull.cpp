@@ -208,7 +208,8 @@ void CarHull::BuildFender(int axle) {
     const int last = pontoon ? 195 : (design.fenders == FenderKind::Swept && axle == 0 ? 125 : 170);
     const int steps = IsDetailed() ? 7 : 3;
     for (int i = 0; i <= steps; ++i) {
-        const float angle = glm::radians(static_cast<float>(first + (last - first) * i / steps));
+        const float share = static_cast<float>(i) / static_cast<float>(steps);
+        const float angle = glm::radians(glm::mix(static_cast<float>(first), static_cast<float>(last), share));
         const Vec2 out(std::cos(angle), std::sin(angle));
         const float teardrop =
             pontoon ? std::max(0.0f, -out.x) * std::max(0.0f, -out.x) * (axle == 0 ? 0.42f : 0.22f) : 0;
@@ -223,7 +224,7 @@ void CarHull::BuildFender(int axle) {
 
     std::vector<Ring> rings;
     for (const auto& [lip, crest] : ribs) {
-        const auto point = [&](float x, float share) {
+        const auto point = [&, lip = lip, crest = crest](float x, float share) {
             const Vec2 p = glm::mix(lip, crest, share);
             return Vec3(x, p.y, p.x);
         };

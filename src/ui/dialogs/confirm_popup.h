@@ -15,6 +15,9 @@ public:
     void Show(std::string messageText, Action callback, int gemsToSpend);
 
 private:
+    // Shown with what it says; the bare Show of a window is not for callers.
+    using Window::Show;
+
     void OnWillHide() override;
     void Confirm();
 

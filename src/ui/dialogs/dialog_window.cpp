@@ -28,6 +28,7 @@ DialogWindow::DialogWindow() : layout(BuildDialogLayout(*this, "dialog", theme::
 }
 
 // Takes a copy, since the action may show the next box.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point.
 void DialogWindow::Answer(Action action) {
     Hide();
     if (action) action();

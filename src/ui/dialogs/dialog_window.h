@@ -39,6 +39,9 @@ public:
     void Hide() override;
 
 private:
+    // Shown with what it says; the bare Show of a window is not for callers.
+    using Window::Show;
+
     void OnWillShow() override;
     void Answer(Action action);
     void ShowPlain(std::string text, std::string title, std::string buttonText, Action accepted);

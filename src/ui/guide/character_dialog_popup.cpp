@@ -17,6 +17,7 @@ size_t CountCharacters(std::string_view utf8) {
 }
 
 // Takes a copy, since the callback often shows the next bubble and so replaces itself.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point.
 void Run(Action callback) {
     if (callback) callback();
 }

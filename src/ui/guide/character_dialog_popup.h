@@ -85,6 +85,9 @@ public:
     static float ButtonWidthFor(const std::string& acceptText, float wantedWidth);
 
 private:
+    // Shown with what it says; the bare Show of a window is not for callers.
+    using Window::Show;
+
     void OnWillHide() override;
     void OnEnable() override { highlights.SetLayerVisible(true); }
     void OnDisable() override { highlights.SetLayerVisible(false); }

@@ -10,6 +10,7 @@ class HarbourLeaveHooks {
 public:
     virtual ~HarbourLeaveHooks() = default;
     // True when the harbour lets go at once. Else it asks the player, and runs `afterLeaving` if they leave.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the harbour keeps the callback.
     virtual bool TryLeave(Action /*afterLeaving*/) { return true; }
 };
 
