@@ -139,6 +139,7 @@ void Monkey::TouchSomething(std::map<std::string, int>& tally) {
     if (groups.empty()) return TapAt(Anywhere(), "anywhere");
 
     std::vector<double> weights;
+    weights.reserve(groups.size());
     for (const auto& [name, group] : groups) weights.push_back(1 / (1.0 + tally[name]));
     const auto& [name, group] =
         *std::next(groups.begin(), std::discrete_distribution(weights.begin(), weights.end())(random));

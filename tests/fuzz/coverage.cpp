@@ -8,6 +8,7 @@ __attribute__((section("__libfuzzer_extra_counters"), aligned(64))) std::uint8_t
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming): the name that the linker wraps.
 extern "C" __attribute__((no_sanitize("address", "undefined"))) void __wrap___sanitizer_cov_trace_pc() {
     const auto address = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
     ++counters[(address ^ (address >> 16)) % sizeof counters];

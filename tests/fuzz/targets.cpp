@@ -47,8 +47,8 @@ Target SavedDocument(const char* key) {
 // Starts afresh now and then, so that what the inputs leave behind does not pile up.
 Target RunningGame(std::string example, std::function<void(GameDriver&, const std::string&)> deliver) {
     constexpr int kInputsInOneGame = 200;
-    return {std::move(example),
-            [deliver, game = std::shared_ptr<GameDriver>(), fed = 0](const std::string& text) mutable {
+    return {std::move(example), [deliver = std::move(deliver), game = std::shared_ptr<GameDriver>(),
+                                 fed = 0](const std::string& text) mutable {
                 if (fed++ % kInputsInOneGame == 0) {
                     game.reset();
                     game = std::make_shared<GameDriver>();

@@ -52,6 +52,7 @@ void CheckSave(const Ledger& ledger) {
         GameDriver game(options);
         isFirst ? StartFrom(game, StartingSave::Advanced) : game.Restart();
         CheckSave(ledger);
+        if (isLast) _exit(EXIT_SUCCESS);
         // Wiping the progress, from the account or the developer options, is the one way to lose trades on purpose.
         const auto reach = [&](double seconds) {
             const std::int64_t date = DateTime::Now().UnixSeconds() + static_cast<std::int64_t>(seconds);
@@ -62,14 +63,13 @@ void CheckSave(const Ledger& ledger) {
                              .errandShare = 0.8,
                              .spared = {"account-delete", "ResetProgress", "ClearLocalStore"},
                              .away = reach});
-        while (!isLast) {
+        for (;;) {  // Until the kill.
             const PlayerProfile& profile = InventoryManager::Profile();
             const int before = ledger.sold.exchange(profile.carsSold) + ledger.bought.exchange(profile.carsPurchased);
             if (ledger.isPlaying.exchange(true)) ledger.trades += profile.carsSold + profile.carsPurchased - before;
             reach(0);
             monkey.Play(1);
         }
-        _exit(EXIT_SUCCESS);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         _exit(EXIT_FAILURE);

@@ -44,7 +44,7 @@ TEST(BarteringManager, TheWaitDependsOnHowTheLastVisitEnded) {
 
 TEST(BarteringManager, ARestartKeepsWhatIsLeftOfTheWait) {
     for (const auto& [waited, left] : {std::pair{10, 5.3}, {20, 0.1}, {-3600, 15.4}}) {
-        CoreGame game([waited](PlayerProfile& profile) {
+        CoreGame game([waited = waited](PlayerProfile& profile) {
             profile.lastClientLeftDateTimeBinary = DateTime::Now().AddSeconds(-waited).ToBinaryText();
         });
         game.Root().Add<BarteringManager>();

@@ -195,7 +195,7 @@ void TutorialBarteringState::GuideSliderTo(float chance, Price direction) {
 void TutorialBarteringState::GuideOffer(std::string text, bool succeeds, int labelPulses) {
     SetSliderUsable(false);
     Clients().hardcodedOutcome = succeeds;
-    tutorial.whileRunning.StartRoutine([=, this]() -> Routine {
+    tutorial.whileRunning.StartRoutine([=, this, text = std::move(text)]() -> Routine {
         co_await RealSeconds(0.1);
         Speech speech = Prompt(text, Position::MiddleHigher, {stage.offerCard, stage.placeOfferButton});
         // In free play the press itself moves the lesson on.
