@@ -8,6 +8,7 @@
 #include "trading/advertising/advertising_panel.h"
 #include "trading/market/auctions_window.h"
 #include "trading/market/car_style_filter.h"
+#include "ui/car_cards/style_icon.h"
 #include "ui/guide/character_dialog_popup.h"
 #include "ui/rewards/reward_helper.h"
 #include "ui/sound/audio_manager.h"
@@ -22,17 +23,11 @@ using View = UIManager::View;
 // Up to this shown level, the first tap on each kind of challenge explains it.
 constexpr int kLastHintLevel = 2;
 
-const char* StyleIcon(CarData::Style style) {
-    constexpr std::array kIcons{"icons/style_truck", "icons/style_sedan", "icons/style_suv", "icons/style_coupe",
-                                "icons/style_super"};
-    return kIcons.at(static_cast<std::size_t>(style));
-}
-
 bool CallsClients(const Challenge& challenge) {
     return challenge.monetisationParameters.userAction == MonetisationAction::ClientSpeedUp;
 }
 
-const char* IconOf(const Challenge& challenge) {
+std::string_view IconOf(const Challenge& challenge) {
     switch (challenge.type) {
         case Buy:
             return StyleIcon(challenge.buyParameters.style);

@@ -1,6 +1,7 @@
 #include "services/stats/stats_layout.h"
 
 #include "platform/widgets/scroll_list.h"
+#include "ui/car_cards/style_icon.h"
 
 namespace torvane {
 namespace {
@@ -26,12 +27,11 @@ void BuildReports(Widget& page, StatsLayout& layout) {
     layout.totalCashSpent = AddFigure(grid, "Total cash spent", "icons/cash");
     layout.garageValue = AddFigure(grid, "Garage value", "icons/garage");
 
-    constexpr std::array kIcons{"truck", "sedan", "suv", "coupe", "super"};
     Widget& table = kit::Card(content, 6, {28, 14});
     for (int style = 0; style < CarData::kStyleCount; ++style) {
         if (style > 0) kit::Divider(table);
         Widget& row = kit::Row(table, 28);
-        kit::Icon(row, std::string("icons/style_") + kIcons[style], 116);
+        kit::Icon(row, StyleIcon(static_cast<CarData::Style>(style)), 116);
         kit::Heading(row, NameOf(static_cast<CarData::Style>(style))).FontSize(44).Grow();
         layout.styles[style].carsSoldValue = &kit::Stat(row, "Sold", "", Align::End);
         layout.styles[style].profitValue = &kit::Stat(row, "Profit", "", Align::End).Aligned(Align::End).Width(230);

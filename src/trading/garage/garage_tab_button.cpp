@@ -1,28 +1,23 @@
 #include "trading/garage/garage_tab_button.h"
 
-#include <ranges>
+#include <algorithm>
+#include <functional>
 
 #include <fmt/format.h>
 
 #include "core/inventory/inventory_manager.h"
 #include "core/utility/formatting.h"
 #include "platform/kit/kit.h"
+#include "ui/car_cards/style_icon.h"
 #include "ui/windows/ui_manager.h"
 
 namespace torvane {
-namespace {
-
-constexpr std::array<const char*, CarData::kStyleCount> kStyleArt{
-    "icons/style_truck", "icons/style_sedan", "icons/style_suv", "icons/style_coupe", "icons/style_super"};
-
-}  // namespace
 
 GarageTabButton::GarageTabButton(GarageData& garageData) : garageData(garageData) {
     const std::string styleName = NameOf(garageData.garageType);
     Named("garage-tab-" + styleName).Grow().Height(196).Shadow(theme::kShadow, 6).Padding({8, 10, 8, 14});
     Column(0, Align::Center, Align::Center);
-    styleImage =
-        &kit::Icon(Add<Widget>().Size(124, 84), kStyleArt.at(static_cast<std::size_t>(garageData.garageType)), 124);
+    styleImage = &kit::Icon(Add<Widget>().Size(124, 84), StyleIcon(garageData.garageType), 124);
     buttonText = &kit::Strong(*this, styleName).FontSize(34);
     Widget& status = Add<Widget>().Height(40);
     carsCountLabel = &kit::Caption(status, "");
@@ -52,9 +47,9 @@ void GarageTabButton::OnClicked() {
 
 void GarageTabButton::OnRentalIsOver() {
     Refresh();
-    auto lastFirst = InventoryManager::Profile().garagesData | std::views::reverse;
-    const auto unlocked = std::ranges::find_if(lastFirst, &GarageData::isUnlocked);
-    if (unlocked != lastFirst.end()) TabClicked.Raise(*unlocked);
+    std::vector<GarageData>& garages = InventoryManager::Profile().garagesData;
+    const auto unlocked = std::find_if(garages.rbegin(), garages.rend(), std::mem_fn(&GarageData::isUnlocked));
+    if (unlocked != garages.rend()) TabClicked.Raise(*unlocked);
 }
 
 void GarageTabButton::Refresh() {

@@ -1,6 +1,7 @@
 #include "trading/garage/garage_window.h"
 
-#include <ranges>
+#include <algorithm>
+#include <iterator>
 
 #include "core/hooks/tutorial_hooks.h"
 #include "core/inventory/inventory_manager.h"
@@ -104,9 +105,9 @@ void GarageWindow::Refresh() {
 
     // Backwards, since the time of a purchase is not saved but the order of the cars is.
     carsInActiveGarage.clear();
-    for (const CarPtr& car : InventoryManager::Profile().cars | std::views::reverse) {
-        if (car->style == activeGarageData->garageType) carsInActiveGarage.push_back(car);
-    }
+    const std::vector<CarPtr>& cars = InventoryManager::Profile().cars;
+    std::copy_if(cars.rbegin(), cars.rend(), std::back_inserter(carsInActiveGarage),
+                 [this](const CarPtr& car) { return car->style == activeGarageData->garageType; });
     layout.list->Reload(GetItemCount());
 }
 

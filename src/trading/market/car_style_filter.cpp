@@ -11,8 +11,11 @@ namespace {
 constexpr float kHeight = 88;
 constexpr float kTurnSeconds = 0.2f;
 
-std::vector<std::string> Options() {
+}  // namespace
+
+std::vector<std::string> StyleFilterOptions() {
     std::vector<std::string> options;
+    options.reserve(CarData::kStyleCount + 1);
     for (int style = 0; style < CarData::kStyleCount; ++style) {
         options.emplace_back(NameOf(static_cast<CarData::Style>(style)));
     }
@@ -20,11 +23,9 @@ std::vector<std::string> Options() {
     return options;
 }
 
-}  // namespace
-
 CarStyleFilter::CarStyleFilter() {
     Row(20);
-    dropdown = &Add<Dropdown>(Options()).Named("style-filter").Size(330, kHeight);
+    dropdown = &Add<Dropdown>(StyleFilterOptions()).Named("style-filter").Size(330, kHeight);
     dropdown->Select(currentOptionIndex);
     dropdown->changed.Subscribe(*this, [this](int option) {
         if (option == currentOptionIndex) return;

@@ -12,6 +12,9 @@ class Dropdown;
 class Image;
 class Label;
 
+// The options of a filter by style, in the market and in the selling window: each style, then "All".
+std::vector<std::string> StyleFilterOptions();
+
 class CarStyleFilter : public Widget {
 public:
     CarStyleFilter();

@@ -225,6 +225,7 @@ void CarPainter::PointAtSwatches() {
     HandForTutorial& hand = offered.back()->Add<HandForTutorial>();
     hand.SetRotation(55);
     std::vector<Vec2> stops;
+    stops.reserve(offered.size());
     for (const Handle<Widget>& swatch : offered)
         stops.push_back(swatch->CanvasCenter() - offered.back()->CanvasCenter());
     hand.SetMultiPosAnim(stops, 0.4f);

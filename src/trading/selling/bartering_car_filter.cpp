@@ -3,17 +3,14 @@
 #include "core/inventory/inventory_manager.h"
 #include "platform/kit/choices.h"
 #include "platform/kit/kit.h"
+#include "trading/market/car_style_filter.h"
 #include "ui/sound/audio_manager.h"
 
 namespace torvane {
 
 void BarteringCarFilter::Awake() {
     Row(16);
-    std::vector<std::string> options;
-    for (int style = 0; style < CarData::kStyleCount; ++style)
-        options.emplace_back(NameOf(static_cast<CarData::Style>(style)));
-    options.emplace_back("All");
-    dropdown = &Add<Dropdown>(std::move(options)).Named("sell-filter").Size(280, 92);
+    dropdown = &Add<Dropdown>(StyleFilterOptions()).Named("sell-filter").Size(280, 92);
     dropdown->changed.Subscribe(*this, [this](int option) {
         if (std::exchange(currentOptionIndex, option) == option) return;
         AudioManager::Play("tick");
