@@ -13,6 +13,7 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 
 void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets into the bound buffer as pointers.
     glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(BatchVertex), reinterpret_cast<void*>(offset));
 }
 

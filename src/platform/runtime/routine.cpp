@@ -84,7 +84,8 @@ bool Task::IsRunning() const {
 }
 
 void RoutineScheduler::Resume(bool atEndOfFrame) {
-    // By index, since a routine may start others.
+    // By index, since a routine may start others, and up to the count at the start.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         RunningRoutine& routine = *routines[i];
         if (routine.IsRunning() && routine.IsDue(atEndOfFrame)) routine.waiting.resume();

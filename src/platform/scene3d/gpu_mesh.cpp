@@ -10,6 +10,7 @@ namespace {
 
 void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets into the bound buffer as pointers.
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
 }
 
@@ -48,8 +49,10 @@ GpuMesh::~GpuMesh() {
 void GpuMesh::Draw(std::size_t part) const {
     const Range& range = ranges[part];
     glBindVertexArray(vertexArray);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets into the bound buffer as pointers.
+    const void* first = reinterpret_cast<void*>(range.firstIndex * sizeof(std::uint32_t));
     glDrawRangeElements(GL_TRIANGLES, range.lowestVertex, range.highestVertex, range.indexCount, GL_UNSIGNED_INT,
-                        reinterpret_cast<void*>(range.firstIndex * sizeof(std::uint32_t)));
+                        first);
 }
 
 }  // namespace torvane

@@ -21,7 +21,7 @@ TextureRegion RenderedPicture::Realize(Painter& painter, Vec2 pixelSize) {
     const float width = std::exp2(std::ceil(std::log2(wanted)));
     Print& print = prints[static_cast<int>(width)];
     if (!print.texture) {
-        const Rect frame(0, 0, width, std::max(1.0f, std::round(width * size.y / size.x)));
+        const Rect frame{0, 0, width, std::max(1.0f, std::round(width * size.y / size.x))};
         print.texture = std::make_unique<Texture>(static_cast<int>(frame.w), static_cast<int>(frame.h));
         print.region = SceneRenderer::Render(painter, scene, *print.texture, frame);
     }

@@ -47,7 +47,8 @@ Tween Widget::Jump(Vec2 to, float height, int jumps, float seconds) {
 }
 
 Tween Widget::Wobbling(float seconds, std::function<void(float)> apply) {
-    return Tween(*this, seconds, apply).Eased(Ease::Linear).OnKill([apply = std::move(apply)] { apply(1); });
+    const Tween tween = Tween(*this, seconds, apply).Eased(Ease::Linear);
+    return tween.OnKill([apply = std::move(apply)] { apply(1); });
 }
 
 Tween Widget::PunchScale(float amount, float seconds, int vibrato, float elasticity) {
