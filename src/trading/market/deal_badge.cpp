@@ -57,11 +57,14 @@ DealBadge::DealBadge(bool isLargeBadge) : isLargeBadge(isLargeBadge) {
     plate = &kit::Row(*this, 8).Padding(isLargeBadge ? Insets{22, 12} : Insets{18, 8});
     plate->Background(theme::kMuted, isLargeBadge ? 22 : kRound).Shadow(theme::kShadow, 4);
     icon = &kit::Icon(*plate, kAuctionLook.glyph, 30);
-    text = &kit::Strong(*plate, "").Tint(theme::kWhite).FontSize(isLargeBadge ? 32 : 27).Weight(FontWeight::Black);
+    text = &kit::Strong(*plate, "").Tint(theme::kWhite).FontSize(isLargeBadge ? 36 : 27).Weight(FontWeight::Black);
     // Given the room, the countdown keeps to the bottom and off the car.
     kit::Spacer(*this);
-    countdown = &kit::Pill(*this, "", theme::kInk.WithAlpha(0.8f), theme::kWhite).Height(42).Padding({16, 0});
-    countdown->FontSize(25);
+    // Over the car the large badge's time has to hold its own against the scene behind it.
+    countdown = &kit::Pill(*this, "", theme::kInk.WithAlpha(0.8f), theme::kWhite)
+                     .Height(isLargeBadge ? 52 : 42)
+                     .Padding({isLargeBadge ? 20.0f : 16.0f, 0});
+    countdown->FontSize(isLargeBadge ? 32 : 25);
 }
 
 float DealBadge::LargeScaleFor(float widthOverHeight) {
