@@ -28,6 +28,7 @@ void BuildValues(Widget& root, CarPainterLayout& layout) {
 
 void BuildChoice(Widget& root, CarPainterLayout& layout) {
     layout.chooseColorParent = &kit::Column(root).Grow();
+    kit::Spacer(*layout.chooseColorParent);
     layout.swatchGrid = &layout.chooseColorParent->Add<Widget>().Grid(4, 20);
     kit::Spacer(*layout.chooseColorParent);
 
