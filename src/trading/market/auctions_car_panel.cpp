@@ -1,7 +1,6 @@
 #include "trading/market/auctions_car_panel.h"
 
 #include "core/inventory/inventory_manager.h"
-#include "platform/scene3d/camera.h"
 #include "trading/bidding/bid_panel.h"
 #include "trading/market/deal_badge.h"
 #include "trading/market/garage_offer_panel.h"
@@ -9,17 +8,6 @@
 #include "ui/dialogs/dialog_window.h"
 
 namespace torvane {
-namespace {
-
-// The viewer is framed for a wide picture, and a tall phone's would cut off the car's ends.
-void KeepCarInView(Vec2 pictureSize) {
-    constexpr float kNarrowestAspect = 1.35f;
-    const float widening = std::max(1.0f, kNarrowestAspect * pictureSize.y / pictureSize.x);
-    float& fieldOfView = CarView::Instance().ViewCamera().fieldOfView;
-    fieldOfView = 2 * glm::degrees(std::atan(std::tan(glm::radians(fieldOfView / 2)) * widening));
-}
-
-}  // namespace
 
 AuctionsCarPanel::AuctionsCarPanel() : layout(BuildAuctionsCarLayout(*this)) {
     Fill().Inactive();
@@ -39,7 +27,6 @@ void AuctionsCarPanel::Show(AdvertisementPtr offer, const std::vector<CarPtr>& a
     ShowControls();
     if (IsGarageFull()) DialogWindow::Instance().ShowNoSlotsPopup(carData->style);
     CarView::Instance().ShowCar(carData, CarView::GarageVisual::CarMarket, additionalCars);
-    KeepCarInView(layout.stage->GetSize());
 }
 
 void AuctionsCarPanel::Hide() {
