@@ -1,7 +1,9 @@
 #include "core/economy/economy_manager.h"
 #include "core/stats/player_stats.h"
+#include "platform/scene3d/camera.h"
 #include "trading/garage/garage_car_list_panel.h"
 #include "trading/garage/garage_fixture.h"
+#include "ui/car_view/car_view.h"
 #include "ui/dialogs/dialog_window.h"
 
 namespace torvane {
@@ -103,6 +105,29 @@ TEST_F(GarageTest, AUniqueCarIsShownButNotPaintedAndItsWindowClosesWithTheView) 
     game.Tap("Map");
     game.Wait(1);
     EXPECT_FALSE(game.HasText("Unique car"));
+}
+
+// How wide the viewer's picture is at the distance of one metre, in metres.
+float PictureWidth(const Camera& camera) {
+    const float aspect = camera.viewport.w / camera.viewport.h;
+    return 2 * std::tan(glm::radians(camera.fieldOfView) / 2) * camera.HeightScale() * aspect;
+}
+
+// The unique car's tall touring picture: a longer phone sees more floor and ceiling, not less of the car.
+TEST(GarageDetailFraming, ATallPhoneShowsAsMuchOfTheCarsWidthAsAShorterOne) {
+    std::vector<float> widths;
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1170}}) {
+        GameDriver game(GameOptions{.windowSize = size});
+        game.StartReadyToPlay(
+            [](PlayerProfile& profile) { profile.AddCar(Utility::GetUniqueCarOfStyle(CarData::Style::Truck)); });
+        game.Tap("Garage");
+        game.Tap("garage-car-0");
+        game.WaitFor("Unique car");
+        game.Draw();
+        widths.push_back(PictureWidth(CarView::Instance().ViewCamera()));
+        EXPECT_THAT(game.Errors(), testing::IsEmpty());
+    }
+    EXPECT_NEAR(widths[1], widths[0], widths[0] * 0.01f);
 }
 
 }  // namespace
