@@ -13,7 +13,6 @@ namespace {
 
 void BuildStage(Widget& page, AuctionsCarLayout& layout) {
     Widget& stage = page.Add<Widget>().Grow();
-    layout.stage = &stage;
     stage.Add<CarPreview>(theme::kCardRadius).Fill();
     layout.dealBadge = &stage.Add<DealBadge>(true).At(anchor::kTopLeft, {24, 28});
     layout.padlock = &kit::Icon(stage, "icons/lock", 200);

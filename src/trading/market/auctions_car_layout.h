@@ -12,7 +12,6 @@ class Widget;
 
 struct AuctionsCarLayout {
     Button *backButton, *prevOffer, *nextOffer;
-    Widget* stage;
     DealBadge* dealBadge;
     Widget *padlock, *noSlotsAlert;
     BidPanel* bidPanel;
