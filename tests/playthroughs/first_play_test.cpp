@@ -132,6 +132,27 @@ TEST(FirstPlayTest, StrayTouchesCannotStrandIt) {
     }
 }
 
+TEST(FirstPlayTest, AThirdTruckOpenedOnTheWayToSellingKeepsTheWayOpen) {
+    NewPlayer player(4);
+    const auto isSentToSell = [&] {
+        return TutorialFSM::Instance().CurrentState() == Lesson::Auctions && player.game.CanTap("Sell") &&
+               Scenes().Root().FindFirst<HandForTutorial>() != nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] {
+        return TutorialFSM::Instance().CurrentState() == Lesson::Auctions &&
+               InventoryManager::Profile().cars.size() == 2;
+    }));
+    player.game.Wait(1.5);
+    ASSERT_TRUE(isSentToSell());
+    // A third offer tapped and bought while the bubble comes up, as a quick finger does.
+    TutorialFSM::Instance().PerformNextTutorialAction();
+    TutorialFSM::Instance().PerformNextTutorialAction();
+    player.game.Wait(1);
+    EXPECT_TRUE(isSentToSell());
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }));
+    ExpectAWorkingGame(player.game);
+}
+
 TEST(FirstPlayTest, SkippingAtAnyBubbleLeavesAWorkingGame) {
     for (std::size_t bubbles = 1;; ++bubbles) {
         SCOPED_TRACE(bubbles);
