@@ -38,6 +38,14 @@ void TopHud::Awake() {
     inventory.softCurrencyChanged.Subscribe(*this, [this](std::int64_t value) { CountTo(cash, value); });
     inventory.premiumCurrencyChanged.Subscribe(*this, [this](int value) { CountTo(gems, value); });
     inventory.carsChanged.Subscribe(*this, [this](int /*count*/) { ShowCarsValue(); });
+    StartRoutine(FollowCarsValue());
+}
+
+Routine TopHud::FollowCarsValue() {
+    while (true) {
+        co_await RealSeconds(1);
+        ShowCarsValue();
+    }
 }
 
 void TopHud::CountTo(Counter& counter, std::int64_t value) {

@@ -33,6 +33,8 @@ private:
     void Awake() override;
     void CountTo(Counter& counter, std::int64_t value);
     void ShowCarsValue() const;
+    // A finished paint job changes a car's value without changing the count of cars.
+    Routine FollowCarsValue();
     static void Flip(const TopHudLayout::Opener& opener, bool isOpen);
     // Runs a button's action once the harbour has let go.
     void AfterHarbour(const Action& action);
