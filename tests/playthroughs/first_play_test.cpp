@@ -132,6 +132,47 @@ TEST(FirstPlayTest, StrayTouchesCannotStrandIt) {
     }
 }
 
+// Plays on to the moment the second truck of the market lesson is bought.
+void PlayToTheSecondTruck(NewPlayer& player) {
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] {
+        return TutorialFSM::Instance().CurrentState() == Lesson::Auctions &&
+               InventoryManager::Profile().cars.size() == 2;
+    }));
+}
+
+TEST(FirstPlayTest, TapsGoingOnAfterTheSecondAuctionBuyNoThirdTruck) {
+    NewPlayer player(4);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSecondTruck(player));
+    // Where the bid button was, and on the offers below it, while the market comes back.
+    for (int tap = 0; tap < 30; ++tap) {
+        player.game.Tap(Vec2(350, 795));
+        player.game.Tap(Vec2(440, 650));
+        player.game.Wait(0.05);
+    }
+    // Long enough for an auction opened by them to run to its end.
+    player.game.Wait(15);
+    EXPECT_EQ(InventoryManager::Profile().cars.size(), 2U);
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }));
+    ExpectAWorkingGame(player.game);
+}
+
+TEST(FirstPlayTest, AThirdTruckBoughtAnywayKeepsTheWayToSellingOpen) {
+    NewPlayer player(4);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSecondTruck(player));
+    player.game.Wait(1.5);
+    const auto isSentToSell = [&] {
+        return player.game.CanTap("Sell") && Scenes().Root().FindFirst<HandForTutorial>() != nullptr;
+    };
+    ASSERT_TRUE(isSentToSell());
+    // As the offer's button and the purchase report them.
+    TutorialFSM::Instance().PerformNextTutorialAction();
+    TutorialFSM::Instance().PerformNextTutorialAction();
+    player.game.Wait(1);
+    EXPECT_TRUE(isSentToSell());
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }));
+    ExpectAWorkingGame(player.game);
+}
+
 TEST(FirstPlayTest, SkippingAtAnyBubbleLeavesAWorkingGame) {
     for (std::size_t bubbles = 1;; ++bubbles) {
         SCOPED_TRACE(bubbles);

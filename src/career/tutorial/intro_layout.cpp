@@ -12,7 +12,7 @@ struct Page {
 constexpr std::array<Page, 4> kPages{{
     {"intro/page_1", "Another grey Monday",
      "The same desk, the same papers, the same old dream of a yard full of cars."},
-    {"intro/page_2", "A letter!", "Your old friend Zuzo is a mayor now, and has a favour to ask."},
+    {"intro/page_2", "A letter!", "Your old friend Zuzo is the mayor now, and has a favor to ask."},
     {"intro/page_3", "The town needs a dealer",
      "The showroom by the sea stands empty, and nobody knows cars like you do."},
     {"intro/page_4", "Time to go", "One suitcase, one ticket and no regrets."},

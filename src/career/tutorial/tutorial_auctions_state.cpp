@@ -10,6 +10,8 @@ namespace {
 
 // From the middle of an offer's card to its buy button.
 constexpr Vec2 kToBuyButton{330, 110};
+// The bubble that sends the player on to sell.
+constexpr int kLastAction = 5;
 
 }  // namespace
 
@@ -26,6 +28,9 @@ void TutorialAuctionsState::EnterState() {
 }
 
 void TutorialAuctionsState::Perform(int action) {
+    // A third offer or purchase reached by stray taps moves the count on, but must not take away the bubble and the
+    // hand that lead on to the selling lesson.
+    if (action > kLastAction) return;
     tutorial.DestroyHand();
     CloseBubble();
     switch (action) {

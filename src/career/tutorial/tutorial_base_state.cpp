@@ -1,7 +1,9 @@
 #include "career/tutorial/tutorial_base_state.h"
 
 #include "career/tutorial/tutorial_fsm.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/routine.h"
 #include "ui/guide/hand_for_tutorial.h"
 #include "ui/windows/ui_manager.h"
 
@@ -54,8 +56,14 @@ void TutorialBaseState::Later(float realSeconds, Action action) const {
 }
 
 void TutorialBaseState::AfterPause(float realSeconds, Action action) const {
-    EnableInput(false);
-    Later(realSeconds, [action = std::move(action)] {
+    // A screen may lift a short block of its own meanwhile (a won auction does, for the taps that follow it), so the
+    // pause holds input off on every frame until it ends.
+    tutorial.whileRunning.StartRoutine([realSeconds, action = std::move(action)]() -> Routine {
+        const double end = Time().RealTime() + realSeconds;
+        while (Time().RealTime() < end) {
+            EnableInput(false);
+            co_await NextFrame();
+        }
         EnableInput(true);
         action();
     });

@@ -45,8 +45,8 @@ CharacterDialogLayout BuildCharacterDialogLayout(Widget& root) {
     // Over the top bar's icons, clear of its counters even on the narrowest screen.
     constexpr float kSkipHeight = 72;
     layout.skipButton = &kit::Button(root, "SKIP TUTORIAL", theme::kInkLight).Small().Silent().Named("guide-skip");
-    layout.skipButton->Caption().FontSize(28);
-    layout.skipButton->Height(kSkipHeight).Padding({28, 0, 28, 10});
+    layout.skipButton->Caption().FontSize(24);
+    layout.skipButton->Height(kSkipHeight).Padding({20, 0, 20, 10});
     layout.skipButton->At(anchor::kTopRight, {-16, (theme::kTopBarHeight - kSkipHeight) / 2}).Inactive();
     layout.handPointer = &root.Add<HandPointer>();
     return layout;

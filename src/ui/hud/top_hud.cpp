@@ -31,23 +31,36 @@ TopHud::TopHud()
 
 void TopHud::Awake() {
     const PlayerProfile& profile = InventoryManager::Profile();
-    cash.text->SetText(Utility::FormatToThousands(cash.lastShown = profile.softCurrency));
-    gems.text->SetText(std::to_string(gems.lastShown = profile.premiumCurrency));
+    cash.text->SetText(cash.format(cash.lastShown = profile.softCurrency));
+    gems.text->SetText(gems.format(gems.lastShown = profile.premiumCurrency));
     ShowCarsValue();
     InventoryManager& inventory = InventoryManager::Instance();
     inventory.softCurrencyChanged.Subscribe(*this, [this](std::int64_t value) { CountTo(cash, value); });
     inventory.premiumCurrencyChanged.Subscribe(*this, [this](int value) { CountTo(gems, value); });
     inventory.carsChanged.Subscribe(*this, [this](int /*count*/) { ShowCarsValue(); });
+    StartRoutine(FollowCarsValue());
+}
+
+Routine TopHud::FollowCarsValue() {
+    while (true) {
+        co_await RealSeconds(1);
+        ShowCarsValue();
+    }
 }
 
 void TopHud::CountTo(Counter& counter, std::int64_t value) {
     const auto from = static_cast<double>(std::exchange(counter.lastShown, value));
-    const auto show = [=, text = counter.text](float t) {
+    const auto show = [=, text = counter.text, format = counter.format](float t) {
         const double between = std::ceil(from + t * (static_cast<double>(value) - from));
-        text->SetText(Utility::FormatToThousands(t < 1 ? std::llround(between) : value));
+        text->SetText(format(t < 1 ? std::llround(between) : value));
     };
     counter.counting.Kill();
     counter.counting = Tween(*this, InventoryManager::kCoinFlightSeconds, show).Eased(Ease::Linear);
+}
+
+std::string TopHud::FormatGems(std::int64_t gems) {
+    // Gems come a few at a time, so each one shows until the count no longer fits the bar.
+    return gems < 100'000 ? std::to_string(gems) : Utility::FormatToThousands(gems);
 }
 
 void TopHud::ShowCarsValue() const {

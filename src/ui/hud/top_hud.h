@@ -2,6 +2,7 @@
 // settings. UIManager owns it.
 #pragma once
 
+#include "core/utility/formatting.h"
 #include "platform/runtime/registry.h"
 #include "ui/hud/hud_layout.h"
 #include "ui/rewards/soft_currency_vfx.h"
@@ -26,13 +27,18 @@ public:
 private:
     struct Counter {
         Label* text;
+        std::string (*format)(std::int64_t);
         std::int64_t lastShown = 0;
         Tween counting;
     };
 
+    static std::string FormatGems(std::int64_t gems);
+
     void Awake() override;
     void CountTo(Counter& counter, std::int64_t value);
     void ShowCarsValue() const;
+    // A finished paint job changes a car's value without changing the count of cars.
+    Routine FollowCarsValue();
     static void Flip(const TopHudLayout::Opener& opener, bool isOpen);
     // Runs a button's action once the harbour has let go.
     void AfterHarbour(const Action& action);
@@ -40,7 +46,7 @@ private:
     void LeaderboardsButton();
 
     TopHudLayout layout;
-    Counter cash{layout.cashText}, gems{layout.gemsText};
+    Counter cash{layout.cashText, Utility::FormatToThousands}, gems{layout.gemsText, FormatGems};
     TutorialComponent& statsTutorialComponent;
 };
 

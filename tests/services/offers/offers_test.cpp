@@ -47,6 +47,7 @@ TEST_F(Offers, TheWelcomePackGrantsTheCarsThatItsCardShows) {
     const std::string worthText = shownWorth();
     ASSERT_FALSE(worthText.empty());
     EXPECT_EQ(shownWorth(), worthText);
+    EXPECT_TRUE(game.HasText("2 SUV Cars"));
 
     const size_t cars = Profile().cars.size();
     game.Tap("welcome-buy");

@@ -1,4 +1,5 @@
 #include "core/economy/economy_data.h"
+#include "core/utility/formatting.h"
 #include "trading/garage/garage_fixture.h"
 #include "trading/purchase/car_purchase_popup.h"
 #include "trading/repaint/repaint_prices.h"
@@ -56,6 +57,20 @@ TEST_F(RepaintTest, AJobWatchedToItsEndFinishesOnceAndKeepsItsColor) {
     EXPECT_GT(Car().MarketValue(), before);
     EXPECT_FALSE(game.HasText("FINISHED!"));
     EXPECT_THAT(TagValues(game, "IS-painter-repaint"), testing::ElementsAre("EF4B47"));
+}
+
+TEST_F(RepaintTest, TheTopBarShowsTheCarsNewValueWhenTheJobEnds) {
+    Start(1);
+    const std::string before = Utility::FormatPrice(Profile().GetTotalGarageValue());
+    OpenPainter();
+    Paint("Red");
+    game.Tap("garage-back");
+    game.Tap("Map");
+    game.Wait(40);
+    const std::string after = Utility::FormatPrice(Profile().GetTotalGarageValue());
+    ASSERT_NE(after, before);
+    EXPECT_TRUE(game.HasText(after));
+    EXPECT_FALSE(game.HasText(before));
 }
 
 TEST_F(RepaintTest, AJobGoesOnWhileTheGameIsClosedAndGemsPayForWhatIsLeft) {

@@ -33,6 +33,21 @@ TEST(HudTest, CashBeyondTwoBillionCountsUpWhileGameTimeStandsStill) {
     EXPECT_EQ(game.Find("cash")->text, "3B");
 }
 
+TEST(HudTest, AFewGemsMoreShowInTheBarUntilTheCountIsTooLongForIt) {
+    struct Case {
+        int gems;
+        std::string atStart, afterTwoMore;
+    };
+    for (const Case& c : {Case{1588, "1588", "1590"}, {99'998, "99998", "100K"}, {250'000, "250K", "250K"}}) {
+        GameDriver game;
+        game.StartReadyToPlay([&](PlayerProfile& profile) { profile.premiumCurrency = c.gems; });
+        EXPECT_EQ(game.Find("gems")->text, c.atStart);
+        InventoryManager::Instance().AddPremiumCurrency(2);
+        game.Wait(1);
+        EXPECT_EQ(game.Find("gems")->text, c.afterTwoMore);
+    }
+}
+
 TEST(HudTest, BothBarsWaitForTheHarbourToLetGo) {
     for (const auto& [button, view] : {std::pair{"Garage", "Garage"}, {"gems", "Shop"}}) {
         GameDriver game;
