@@ -292,6 +292,9 @@ MeshBuilder& MeshBuilder::AppendTinted(const Mesh& other, const std::vector<Colo
 MeshRef MeshBuilder::Build() {
     pen = {};
     savedPens.clear();
+    // The lists grew by doubling. A finished mesh may live as long as the game, so it keeps only what it holds.
+    mesh.vertices.shrink_to_fit();
+    for (MeshPart& part : mesh.parts) part.indices.shrink_to_fit();
     return std::make_shared<const Mesh>(std::exchange(mesh, {}));
 }
 
