@@ -12,8 +12,8 @@
 namespace torvane {
 namespace {
 
-// Enough for the views of one screen and a thumbnail.
-constexpr std::size_t kKeptTargets = 3;
+// How often the target is fitted to the largest picture of late, in pictures drawn.
+constexpr int kRendersBetweenFittings = 240;
 constexpr float kLongestPictureSide = 512;
 
 // A picture is asked for at about the size that it covers on screen, in steps that a zoom does not churn through.
@@ -77,8 +77,9 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
 
     painter.WithRawGl([&] {
         SceneRenderer& renderer = PerGame<SceneRenderer>();
-        const MultisampleTarget& target = renderer.TargetFor({texture.Width(), texture.Height()});
-        target.Begin(list.background);
+        const glm::ivec2 size(texture.Width(), texture.Height());
+        MultisampleTarget& target = renderer.TargetFor(size);
+        target.Begin(size, list.background);
         const glm::ivec4 viewport(frame.x, static_cast<float>(texture.Height()) - frame.Max().y, frame.w, frame.h);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         renderer.Draw(list, pictures);
@@ -115,15 +116,20 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-const MultisampleTarget& SceneRenderer::TargetFor(glm::ivec2 size) {
-    const auto found = std::ranges::find(targets, size, &MultisampleTarget::Size);
-    if (found != targets.end()) {
-        targets.splice(targets.begin(), targets, found);
-    } else {
-        if (targets.size() == kKeptTargets) targets.pop_back();
-        targets.emplace_front(size);
+// A full window's worth of samples is the largest thing that the game keeps, so there is one target, which grows at
+// once and shrinks when a window has become smaller.
+MultisampleTarget& SceneRenderer::TargetFor(glm::ivec2 size) {
+    largestOfLate = glm::max(largestOfLate, size);
+    glm::ivec2 wanted = target ? glm::max(target->Size(), size) : size;
+    if (++rendersOfLate == kRendersBetweenFittings) {
+        wanted = std::exchange(largestOfLate, glm::ivec2(0));
+        rendersOfLate = 0;
     }
-    return targets.front();
+    if (!target || target->Size() != wanted) {
+        target.reset();
+        target = std::make_unique<MultisampleTarget>(wanted);
+    }
+    return *target;
 }
 
 }  // namespace torvane

@@ -2,8 +2,8 @@
 // made when something 3D is first really drawn.
 #pragma once
 
-#include <list>
 #include <map>
+#include <memory>
 
 #include "platform/graphics/gl_program.h"
 #include "platform/scene3d/gpu_mesh.h"
@@ -32,13 +32,14 @@ private:
     };
 
     void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures);
-    const MultisampleTarget& TargetFor(glm::ivec2 size);
+    MultisampleTarget& TargetFor(glm::ivec2 size);
 
     Shader plainShader{""};
     Shader pictureShader{"#define PICTURE"};
     std::map<std::weak_ptr<const Mesh>, GpuMesh, std::owner_less<>> meshes;
-    // The one used last comes first.
-    std::list<MultisampleTarget> targets;
+    std::unique_ptr<MultisampleTarget> target;
+    glm::ivec2 largestOfLate{0};
+    int rendersOfLate = 0;
 };
 
 }  // namespace torvane
