@@ -12,7 +12,7 @@ constexpr int kAtlasSide = 2048;
 constexpr int kLongestAtlasEntry = 254;
 constexpr int kShelfStep = 8;
 // Beyond this, large rasters that are not on screen are dropped.
-constexpr float kLargePixelBudget = 6e6f;
+constexpr float kLargePixelBudget = 2e6f;
 
 }  // namespace
 
@@ -64,6 +64,11 @@ const Raster& RasterCache::Add(const RasterKey& key, const Bitmap& bitmap, Vec2 
     const Vec2 corner = Vec2(place + 1);
     const float side = kAtlasSide;
     return small[key] = {{&atlas, Rect::Between(corner / side, (corner + size) / side)}, size, offset};
+}
+
+const Raster& RasterCache::Adopt(const RasterKey& key, std::unique_ptr<Texture> texture, const Rect& uv) {
+    const Raster raster{{texture.get(), uv}, Vec2(texture->Width(), texture->Height())};
+    return (large[key] = {raster, std::move(texture), frame}).raster;
 }
 
 bool RasterCache::HasSettled(const RasterKey& key, int frames) {
