@@ -2,28 +2,72 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include <GLES3/gl3.h>
 
 namespace torvane {
 namespace {
 
-void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
+// What GL memory keeps of a vertex, in 28 bytes rather than 48: normals in 10 bits an axis are finer than any flat face
+// shows, and the colours were picked in 8 bits a channel to begin with.
+struct PackedVertex {
+    Vec3 position;
+    std::uint32_t normal;
+    Vec2 uv;
+    glm::u8vec4 color;
+};
+
+std::uint32_t PackedNormal(Vec3 normal) {
+    std::uint32_t packed = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto steps = static_cast<std::int32_t>(std::lround(std::clamp(normal[axis], -1.0f, 1.0f) * 511));
+        packed |= (static_cast<std::uint32_t>(steps) & 0x3FF) << (10 * axis);
+    }
+    return packed;
+}
+
+glm::u8vec4 PackedColor(Color color) {
+    return glm::u8vec4(glm::round(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f));
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets into the bound buffer as pointers.
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PackedVertex),
+                          reinterpret_cast<void*>(offset));
+}
+
+template <class Index>
+std::vector<Index> JoinedIndices(const Mesh& mesh) {
+    std::vector<Index> indices;
+    for (const MeshPart& part : mesh.parts) indices.insert(indices.end(), part.indices.begin(), part.indices.end());
+    return indices;
+}
+
+template <class Index>
+void UploadIndices(const Mesh& mesh) {
+    const std::vector<Index> indices = JoinedIndices<Index>(mesh);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(Index), indices.data(), GL_STATIC_DRAW);
 }
 
 }  // namespace
 
-GpuMesh::GpuMesh(const Mesh& mesh) {
-    std::vector<std::uint32_t> indices;
+GpuMesh::GpuMesh(const Mesh& mesh)
+    : indexType(mesh.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + 1u ? GL_UNSIGNED_SHORT
+                                                                                       : GL_UNSIGNED_INT) {
+    std::size_t firstIndex = 0;
     for (const MeshPart& part : mesh.parts) {
-        Range& range = ranges.emplace_back(Range{indices.size(), static_cast<int>(part.indices.size()), 0, 0});
+        Range& range = ranges.emplace_back(Range{firstIndex, static_cast<int>(part.indices.size()), 0, 0});
+        firstIndex += part.indices.size();
         if (part.indices.empty()) continue;
         range.lowestVertex = std::ranges::min(part.indices);
         range.highestVertex = std::ranges::max(part.indices);
-        indices.insert(indices.end(), part.indices.begin(), part.indices.end());
+    }
+    std::vector<PackedVertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const MeshVertex& vertex : mesh.vertices) {
+        vertices.push_back({vertex.position, PackedNormal(vertex.normal), vertex.uv, PackedColor(vertex.color)});
     }
 
     glGenVertexArrays(1, &vertexArray);
@@ -31,13 +75,17 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
     glGenBuffers(1, &indexBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(MeshVertex), mesh.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(PackedVertex), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
-    DescribeAttribute(0, 3, offsetof(MeshVertex, position));
-    DescribeAttribute(1, 3, offsetof(MeshVertex, normal));
-    DescribeAttribute(2, 4, offsetof(MeshVertex, color));
-    DescribeAttribute(3, 2, offsetof(MeshVertex, uv));
+    if (indexType == GL_UNSIGNED_SHORT) {
+        UploadIndices<std::uint16_t>(mesh);
+    } else {
+        UploadIndices<std::uint32_t>(mesh);
+    }
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
+    DescribeAttribute(1, 4, GL_INT_2_10_10_10_REV, offsetof(PackedVertex, normal));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+    DescribeAttribute(3, 2, GL_FLOAT, offsetof(PackedVertex, uv));
 }
 
 GpuMesh::~GpuMesh() {
@@ -48,11 +96,11 @@ GpuMesh::~GpuMesh() {
 
 void GpuMesh::Draw(std::size_t part) const {
     const Range& range = ranges[part];
+    const std::size_t indexSize = indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     glBindVertexArray(vertexArray);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets into the bound buffer as pointers.
-    const void* first = reinterpret_cast<void*>(range.firstIndex * sizeof(std::uint32_t));
-    glDrawRangeElements(GL_TRIANGLES, range.lowestVertex, range.highestVertex, range.indexCount, GL_UNSIGNED_INT,
-                        first);
+    const void* first = reinterpret_cast<void*>(range.firstIndex * indexSize);
+    glDrawRangeElements(GL_TRIANGLES, range.lowestVertex, range.highestVertex, range.indexCount, indexType, first);
 }
 
 }  // namespace torvane

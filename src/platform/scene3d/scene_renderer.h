@@ -1,5 +1,5 @@
-// Draws render lists into textures, and keeps their meshes in GL memory for as long as those live. Each game has one,
-// made when something 3D is first really drawn.
+// Draws render lists into textures, and keeps their meshes in GL memory for as long as they live and are drawn now and
+// then. Each game has one, made when something 3D is first really drawn.
 #pragma once
 
 #include <map>
@@ -31,12 +31,19 @@ private:
         int world, normalMatrix, tint, glowAndGloss, pictureRect;
     };
 
-    void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures);
+    struct Upload {
+        Upload(const Mesh& mesh, std::int64_t frame) : mesh(mesh), lastFrame(frame) {}
+
+        GpuMesh mesh;
+        std::int64_t lastFrame;
+    };
+
+    void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame);
     MultisampleTarget& TargetFor(glm::ivec2 size);
 
     Shader plainShader{""};
     Shader pictureShader{"#define PICTURE"};
-    std::map<std::weak_ptr<const Mesh>, GpuMesh, std::owner_less<>> meshes;
+    std::map<std::weak_ptr<const Mesh>, Upload, std::owner_less<>> meshes;
     std::unique_ptr<MultisampleTarget> target;
     glm::ivec2 largestOfLate{0};
     int rendersOfLate = 0;
