@@ -9,33 +9,12 @@
 namespace torvane {
 namespace {
 
-// What GL memory keeps of a vertex, in 28 bytes rather than 48: normals in 10 bits an axis are finer than any flat face
-// shows, and the colours were picked in 8 bits a channel to begin with.
-struct PackedVertex {
-    Vec3 position;
-    std::uint32_t normal;
-    Vec2 uv;
-    glm::u8vec4 color;
-};
-
-std::uint32_t PackedNormal(Vec3 normal) {
-    std::uint32_t packed = 0;
-    for (int axis = 0; axis < 3; ++axis) {
-        const auto steps = static_cast<std::int32_t>(std::lround(std::clamp(normal[axis], -1.0f, 1.0f) * 511));
-        packed |= (static_cast<std::uint32_t>(steps) & 0x3FF) << (10 * axis);
-    }
-    return packed;
-}
-
-glm::u8vec4 PackedColor(Color color) {
-    return glm::u8vec4(glm::round(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f));
-}
+static_assert(sizeof(MeshVertex) == 28, "vertices go to GL as they are");
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets into the bound buffer as pointers.
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PackedVertex),
-                          reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
 }
 
 template <class Index>
@@ -64,28 +43,23 @@ GpuMesh::GpuMesh(const Mesh& mesh)
         range.lowestVertex = std::ranges::min(part.indices);
         range.highestVertex = std::ranges::max(part.indices);
     }
-    std::vector<PackedVertex> vertices;
-    vertices.reserve(mesh.vertices.size());
-    for (const MeshVertex& vertex : mesh.vertices) {
-        vertices.push_back({vertex.position, PackedNormal(vertex.normal), vertex.uv, PackedColor(vertex.color)});
-    }
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(PackedVertex), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(MeshVertex), mesh.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     if (indexType == GL_UNSIGNED_SHORT) {
         UploadIndices<std::uint16_t>(mesh);
     } else {
         UploadIndices<std::uint32_t>(mesh);
     }
-    DescribeAttribute(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
-    DescribeAttribute(1, 4, GL_INT_2_10_10_10_REV, offsetof(PackedVertex, normal));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
-    DescribeAttribute(3, 2, GL_FLOAT, offsetof(PackedVertex, uv));
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(MeshVertex, position));
+    DescribeAttribute(1, 4, GL_INT_2_10_10_10_REV, offsetof(MeshVertex, normal));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
+    DescribeAttribute(3, 2, GL_FLOAT, offsetof(MeshVertex, uv));
 }
 
 GpuMesh::~GpuMesh() {

@@ -1,4 +1,4 @@
-// A mesh's copy in GL memory, packed tighter than the mesh itself. The scene renderer owns it.
+// A mesh's copy in GL memory. The scene renderer owns it.
 #pragma once
 
 #include <vector>

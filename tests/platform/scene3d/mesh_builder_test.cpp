@@ -16,7 +16,7 @@ float Volume(const Mesh& mesh) {
             const MeshVertex& a = mesh.vertices[part.indices[i]];
             const Vec3 area = glm::cross(mesh.vertices[part.indices[i + 1]].position - a.position,
                                          mesh.vertices[part.indices[i + 2]].position - a.position);
-            EXPECT_GT(glm::dot(area, a.normal), 0) << "the normal disagrees with the winding";
+            EXPECT_GT(glm::dot(area, Vec3(a.normal)), 0) << "the normal disagrees with the winding";
             volume += glm::dot(area, a.position) / 6;
         }
     }
@@ -89,7 +89,8 @@ TEST(MeshBuilder, BakingTintsEachSlotOnceAndKeepsShadowsApart) {
     ASSERT_EQ(baked->parts.size(), 2u);
     EXPECT_TRUE(baked->parts[0].translucent);
     EXPECT_EQ(baked->parts[1].slot, 0);
-    for (std::uint32_t index : baked->parts[1].indices) EXPECT_EQ(baked->vertices[index].color.r, 0.25f);
+    for (std::uint32_t index : baked->parts[1].indices)
+        EXPECT_NEAR(Color(baked->vertices[index].color).r, 0.25f, 0.5f / 255);
 }
 
 }  // namespace
