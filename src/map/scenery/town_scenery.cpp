@@ -41,8 +41,10 @@ MeshRef FrontFaces(const Mesh& whole, Vec3 gaze) {
                 visible.indices.push_back(*kept[index]);
             }
         }
+        visible.indices.shrink_to_fit();
         if (!visible.indices.empty()) front->parts.push_back(std::move(visible));
     }
+    front->vertices.shrink_to_fit();
     return front;
 }
 

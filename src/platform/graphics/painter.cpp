@@ -186,6 +186,7 @@ struct Painter::Impl {
     }
 
     const State& state;
+    std::int64_t frame = 0;
     TriangleBatch batch;
     RasterCache rasters{batch};
 };
@@ -196,6 +197,7 @@ Painter::~Painter() = default;
 
 void Painter::BeginFrame(Vec2 pixelSize, Color background, bool still) {
     state = {.clip = {0, 0, pixelSize.x, pixelSize.y}};
+    ++impl->frame;
     impl->batch.Begin(pixelSize);
     impl->rasters.BeginFrame(still);
     glClearColor(background.r, background.g, background.b, background.a);
@@ -380,6 +382,10 @@ void Painter::WithRawGl(const std::function<void()>& draw) {
 
 Vec2 Painter::PixelSize() const {
     return impl->batch.PixelSize();
+}
+
+std::int64_t Painter::Frame() const {
+    return impl->frame;
 }
 
 RasterCache& Painter::Rasters() {

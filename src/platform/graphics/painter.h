@@ -55,6 +55,8 @@ public:
     // Draws what is pending, lets `draw` use GL freely, and then restores the framebuffer, viewport and all else.
     void WithRawGl(const std::function<void()>& draw);
     Vec2 PixelSize() const;
+    // Counts the frames begun.
+    std::int64_t Frame() const;
     // Where pictures keep their pixels.
     RasterCache& Rasters();
 

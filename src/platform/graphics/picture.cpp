@@ -17,12 +17,6 @@ namespace {
 constexpr int kLongestDrawingSide = 2048;
 constexpr int kLongestPhotoSide = 512;
 
-// Unique in the process, since a window and its rasters may outlive a game.
-std::uint32_t NewPictureId() {
-    static std::uint32_t last = 0;
-    return ++last;
-}
-
 // An attribute of the root element; 0 when it is missing.
 float SvgLength(std::string_view svg, std::string_view name) {
     const std::string_view fromRoot = svg.substr(std::min(svg.find("<svg"), svg.size()));
@@ -115,6 +109,11 @@ Sprite LoadDrawing(std::string_view name) {
 }
 
 }  // namespace
+
+std::uint32_t NewPictureId() {
+    static std::uint32_t last = 0;
+    return ++last;
+}
 
 Sprite Art(std::string_view name) {
     auto& drawings = PerGame<ArtLibrary>().drawings;

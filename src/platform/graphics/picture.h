@@ -1,6 +1,7 @@
 // Something that an image widget can show, shared by all who show it. A picture costs nothing until it is drawn.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
 };
 
 using Sprite = std::shared_ptr<Picture>;
+
+// Unique in the process, since a window and its rasters may outlive a game: what pictures name their rasters by.
+std::uint32_t NewPictureId();
 
 // The drawing assets/art/<name>.svg, such as "icons/cash". An unknown name logs an error and gives null.
 Sprite Art(std::string_view name);

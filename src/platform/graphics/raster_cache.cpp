@@ -8,11 +8,12 @@
 namespace torvane {
 namespace {
 
-constexpr int kAtlasSide = 2048;
+// Enough for the text and small drawings of several screens, at 8 MB.
+constexpr glm::ivec2 kAtlasSize{2048, 1024};
 constexpr int kLongestAtlasEntry = 254;
 constexpr int kShelfStep = 8;
 // Beyond this, large rasters that are not on screen are dropped.
-constexpr float kLargePixelBudget = 6e6f;
+constexpr float kLargePixelBudget = 2e6f;
 
 }  // namespace
 
@@ -24,7 +25,7 @@ std::size_t RasterCache::Hash::operator()(const RasterKey& key) const {
     return hash;
 }
 
-RasterCache::RasterCache(TriangleBatch& batch) : batch(batch), atlas(kAtlasSide, kAtlasSide) {
+RasterCache::RasterCache(TriangleBatch& batch) : batch(batch), atlas(kAtlasSize.x, kAtlasSize.y) {
     ResetAtlas();
 }
 
@@ -62,8 +63,13 @@ const Raster& RasterCache::Add(const RasterKey& key, const Bitmap& bitmap, Vec2 
     const glm::ivec2 place = Allocate({framed.width, framed.height});
     atlas.Write(place.x, place.y, framed.width, framed.height, framed.pixels.data());
     const Vec2 corner = Vec2(place + 1);
-    const float side = kAtlasSide;
-    return small[key] = {{&atlas, Rect::Between(corner / side, (corner + size) / side)}, size, offset};
+    const Vec2 whole(kAtlasSize);
+    return small[key] = {{&atlas, Rect::Between(corner / whole, (corner + size) / whole)}, size, offset};
+}
+
+const Raster& RasterCache::Adopt(const RasterKey& key, std::unique_ptr<Texture> texture, const Rect& uv) {
+    const Raster raster{{texture.get(), uv}, Vec2(texture->Width(), texture->Height())};
+    return (large[key] = {raster, std::move(texture), frame}).raster;
 }
 
 bool RasterCache::HasSettled(const RasterKey& key, int frames) {
@@ -79,7 +85,7 @@ int RasterCache::Coarse(int size) {
 }
 
 Vec2 RasterCache::WhiteUv() {
-    return Vec2(kShelfStep / 2.0f / kAtlasSide);
+    return Vec2(kShelfStep / 2.0f) / Vec2(kAtlasSize);
 }
 
 void RasterCache::ResetAtlas() {
@@ -95,8 +101,8 @@ glm::ivec2 RasterCache::Allocate(glm::ivec2 size) {
     const int step = size.y > 64 ? 4 * kShelfStep : kShelfStep;
     const int height = (size.y + step - 1) / step * step;
     const auto shelf = shelves.find(height);
-    if (shelf == shelves.end() || shelf->second.x + size.x > kAtlasSide) {
-        if (shelvesBottom + height > kAtlasSide) ResetAtlas();
+    if (shelf == shelves.end() || shelf->second.x + size.x > kAtlasSize.x) {
+        if (shelvesBottom + height > kAtlasSize.y) ResetAtlas();
         shelves[height] = {0, shelvesBottom};
         shelvesBottom += height;
     }

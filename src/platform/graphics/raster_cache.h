@@ -1,5 +1,6 @@
-// Keeps glyphs, drawings and corners in GL memory at the sizes they are shown at. Small ones share an atlas, which
-// starts afresh when it is full; large ones have textures that go when they fall out of use. The painter owns it.
+// Keeps glyphs, drawings, corners and rendered pictures in GL memory at the sizes they are shown at. Small ones share
+// an atlas, which starts afresh when it is full; large ones have textures that go when they fall out of use. The
+// painter owns it.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace torvane {
 class TriangleBatch;
 
 struct RasterKey {
-    enum class Kind : std::uint32_t { Glyph, Corner, Drawing, Photo };
+    enum class Kind : std::uint32_t { Glyph, Corner, Drawing, Photo, Render };
 
     Kind kind;
     // What these mean is up to the kind.
@@ -41,6 +42,8 @@ public:
     // What these two return is good until the next Add.
     const Raster* Find(const RasterKey& key);
     const Raster& Add(const RasterKey& key, const Bitmap& bitmap, Vec2 offset = Vec2(0));
+    // Keeps a texture that was drawn elsewhere, and lets it go like a large raster.
+    const Raster& Adopt(const RasterKey& key, std::unique_ptr<Texture> texture, const Rect& uv);
 
     // Whether this very size has been asked for in each of the last `frames` frames. Sizes that an animation only
     // passes through are not worth rasterising; Coarse gives one of a few to stretch instead.

@@ -3,6 +3,10 @@
 #include <csignal>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
@@ -17,6 +21,8 @@ constexpr const char* kTitle = "Torvane";
 constexpr Color kBackground = Color::Hex(0x1F2A44);
 constexpr glm::ivec2 kSmallestWindow{180, 320};
 constexpr int kIconSize = 128;
+// Blocks from this size on come straight from the system and go back to it when freed.
+constexpr int kLargeAllocation = 128 * 1024;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -28,7 +34,8 @@ SDL_Window* OpenWindow(Display::Kind kind, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The interface needs no depth, and 3D is drawn into buffers of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 desktopFlags = kind == Display::Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                           SDL_WINDOW_OPENGL | desktopFlags);
@@ -39,6 +46,12 @@ SDL_Window* OpenWindow(Display::Kind kind, glm::ivec2 size) {
 }  // namespace
 
 Display::Video::Video(Kind kind) {
+#ifdef __GLIBC__
+    // Textures, sample buffers and GL's copies of meshes come and go in megabytes. Left to itself, the allocator would
+    // raise this bound after the first of them was freed and keep their memory in the heap, in pieces that are seldom
+    // given back.
+    mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+#endif
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -25,4 +25,9 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
     painter.DrawTexture(picture, placed, Color::White(), cornerRadius);
 }
 
+void CameraFeed::Release() {
+    texture.reset();
+    picture = {};
+}
+
 }  // namespace torvane

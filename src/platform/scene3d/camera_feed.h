@@ -14,6 +14,8 @@ class CameraFeed {
 public:
     // Without an active camera the last picture stays, so that a screen can fade out after its scene is cleared.
     void Draw(Painter& painter, Camera* camera, const Rect& rect, float cornerRadius = 0);
+    // Gives up the picture and its memory, for a view that is no longer shown.
+    void Release();
 
 private:
     std::unique_ptr<Texture> texture;

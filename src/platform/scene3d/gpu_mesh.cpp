@@ -2,28 +2,46 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include <GLES3/gl3.h>
 
 namespace torvane {
 namespace {
 
-void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
+static_assert(sizeof(MeshVertex) == 28, "vertices go to GL as they are");
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets into the bound buffer as pointers.
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+}
+
+template <class Index>
+std::vector<Index> JoinedIndices(const Mesh& mesh) {
+    std::vector<Index> indices;
+    for (const MeshPart& part : mesh.parts) indices.insert(indices.end(), part.indices.begin(), part.indices.end());
+    return indices;
+}
+
+template <class Index>
+void UploadIndices(const Mesh& mesh) {
+    const std::vector<Index> indices = JoinedIndices<Index>(mesh);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(Index), indices.data(), GL_STATIC_DRAW);
 }
 
 }  // namespace
 
-GpuMesh::GpuMesh(const Mesh& mesh) {
-    std::vector<std::uint32_t> indices;
+GpuMesh::GpuMesh(const Mesh& mesh)
+    : indexType(mesh.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + 1u ? GL_UNSIGNED_SHORT
+                                                                                       : GL_UNSIGNED_INT) {
+    std::size_t firstIndex = 0;
     for (const MeshPart& part : mesh.parts) {
-        Range& range = ranges.emplace_back(Range{indices.size(), static_cast<int>(part.indices.size()), 0, 0});
+        Range& range = ranges.emplace_back(Range{firstIndex, static_cast<int>(part.indices.size()), 0, 0});
+        firstIndex += part.indices.size();
         if (part.indices.empty()) continue;
         range.lowestVertex = std::ranges::min(part.indices);
         range.highestVertex = std::ranges::max(part.indices);
-        indices.insert(indices.end(), part.indices.begin(), part.indices.end());
     }
 
     glGenVertexArrays(1, &vertexArray);
@@ -33,11 +51,15 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(MeshVertex), mesh.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
-    DescribeAttribute(0, 3, offsetof(MeshVertex, position));
-    DescribeAttribute(1, 3, offsetof(MeshVertex, normal));
-    DescribeAttribute(2, 4, offsetof(MeshVertex, color));
-    DescribeAttribute(3, 2, offsetof(MeshVertex, uv));
+    if (indexType == GL_UNSIGNED_SHORT) {
+        UploadIndices<std::uint16_t>(mesh);
+    } else {
+        UploadIndices<std::uint32_t>(mesh);
+    }
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(MeshVertex, position));
+    DescribeAttribute(1, 4, GL_INT_2_10_10_10_REV, offsetof(MeshVertex, normal));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
+    DescribeAttribute(3, 2, GL_FLOAT, offsetof(MeshVertex, uv));
 }
 
 GpuMesh::~GpuMesh() {
@@ -48,11 +70,11 @@ GpuMesh::~GpuMesh() {
 
 void GpuMesh::Draw(std::size_t part) const {
     const Range& range = ranges[part];
+    const std::size_t indexSize = indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
     glBindVertexArray(vertexArray);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets into the bound buffer as pointers.
-    const void* first = reinterpret_cast<void*>(range.firstIndex * sizeof(std::uint32_t));
-    glDrawRangeElements(GL_TRIANGLES, range.lowestVertex, range.highestVertex, range.indexCount, GL_UNSIGNED_INT,
-                        first);
+    const void* first = reinterpret_cast<void*>(range.firstIndex * indexSize);
+    glDrawRangeElements(GL_TRIANGLES, range.lowestVertex, range.highestVertex, range.indexCount, indexType, first);
 }
 
 }  // namespace torvane

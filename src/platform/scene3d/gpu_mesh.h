@@ -24,6 +24,8 @@ private:
         std::uint32_t lowestVertex, highestVertex;
     };
 
+    // Indices take 16 bits where they fit.
+    unsigned indexType;
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     std::vector<Range> ranges;
 };

@@ -33,11 +33,34 @@ struct Bounds {
     }
 };
 
+// A unit vector in 10 signed bits an axis, as GL reads GL_INT_2_10_10_10_REV: finer than any flat face shows.
+class PackedNormal {
+public:
+    PackedNormal(Vec3 normal = Vec3(0));
+    operator Vec3() const;
+    bool operator==(const PackedNormal&) const = default;
+
+private:
+    std::uint32_t bits = 0;
+};
+
+// 8 bits a channel, in which the colours were picked to begin with.
+class PackedColor {
+public:
+    PackedColor(Color color = Color::White());
+    operator Color() const;
+    bool operator==(const PackedColor&) const = default;
+
+private:
+    glm::u8vec4 channels;
+};
+
+// 28 bytes, laid out as GL memory takes it, since towns and cars have hundreds of thousands.
 struct MeshVertex {
     Vec3 position{0};
-    Vec3 normal{0};  // Zero for a surface that takes no light.
+    PackedNormal normal;  // Zero for a surface that takes no light.
     Vec2 uv{0};
-    Color color = Color::White();
+    PackedColor color;
 };
 
 // The triangles that share a material slot. See-through triangles are kept apart, since they are drawn last.

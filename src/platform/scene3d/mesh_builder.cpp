@@ -292,6 +292,9 @@ MeshBuilder& MeshBuilder::AppendTinted(const Mesh& other, const std::vector<Colo
 MeshRef MeshBuilder::Build() {
     pen = {};
     savedPens.clear();
+    // The lists grew by doubling. A finished mesh may live as long as the game, so it keeps only what it holds.
+    mesh.vertices.shrink_to_fit();
+    for (MeshPart& part : mesh.parts) part.indices.shrink_to_fit();
     return std::make_shared<const Mesh>(std::exchange(mesh, {}));
 }
 
@@ -343,7 +346,7 @@ MeshBuilder& MeshBuilder::AddCopy(const Mesh& other, const std::vector<Color>* s
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (MeshVertex vertex : other.vertices) {
         vertex.position = pen.transform * glm::vec4(vertex.position, 1);
-        if (vertex.normal != Vec3(0)) vertex.normal = glm::normalize(normalMatrix * vertex.normal);
+        if (vertex.normal != PackedNormal()) vertex.normal = glm::normalize(normalMatrix * Vec3(vertex.normal));
         AddVertex(vertex);
     }
     for (const MeshPart& source : other.parts) {
@@ -356,7 +359,7 @@ MeshBuilder& MeshBuilder::AddCopy(const Mesh& other, const std::vector<Color>* s
         const Color tint = (*slotTints)[source.slot];
         for (std::uint32_t index : indices) {
             const Color own = other.vertices[index].color;
-            mesh.vertices[first + index].color = {own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a};
+            mesh.vertices[first + index].color = Color{own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a};
         }
     }
     return *this;

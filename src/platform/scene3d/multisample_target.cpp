@@ -34,8 +34,11 @@ MultisampleTarget::~MultisampleTarget() {
     glDeleteRenderbuffers(1, &depthBuffer);
 }
 
-void MultisampleTarget::Begin(Color background) const {
+void MultisampleTarget::Begin(glm::ivec2 part, Color background) {
+    used = glm::min(part, size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, used.x, used.y);
     glDepthMask(GL_TRUE);
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -44,7 +47,7 @@ void MultisampleTarget::Begin(Color background) const {
 void MultisampleTarget::Resolve(const Texture& texture) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, used.x, used.y, 0, 0, used.x, used.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // Left attached, the texture could never be freed.
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
 }

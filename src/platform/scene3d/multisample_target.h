@@ -1,5 +1,6 @@
-// The colour and depth buffers that a 3D picture is drawn into, with several samples to a pixel for smooth edges. The
-// scene renderer owns it.
+// The colour and depth buffers that 3D pictures are drawn into, with several samples to a pixel for smooth edges. A
+// picture takes the part at the bottom left that it needs, so that one target serves pictures of every size. The scene
+// renderer owns it.
 #pragma once
 
 #include "platform/graphics/texture.h"
@@ -14,13 +15,13 @@ public:
     ~MultisampleTarget();
 
     glm::ivec2 Size() const { return size; }
-    // Binds and clears it.
-    void Begin(Color background) const;
-    // Averages the samples into a texture of the same size, bottom row first.
+    // Binds it, and clears the part of that size, to which it also cuts all drawing until the next Begin.
+    void Begin(glm::ivec2 part, Color background);
+    // Averages the samples of that part into a texture of its size, bottom row first.
     void Resolve(const Texture& texture) const;
 
 private:
-    glm::ivec2 size;
+    glm::ivec2 size, used{0};
     unsigned framebuffer = 0, resolveFramebuffer = 0, colorBuffer = 0, depthBuffer = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/graphics/painter.h"
+#include "platform/graphics/raster_cache.h"
 #include "platform/scene3d/camera.h"
 #include "platform/scene3d/scene_renderer.h"
 
@@ -10,22 +12,31 @@ namespace {
 
 constexpr float kNarrowest = 64;
 constexpr float kWidest = 2048;
+// A print that keeps its size is made to it, give or take this many pixels.
+constexpr float kWidthStep = 16;
+constexpr int kFramesToSettle = 3;
 
 }  // namespace
 
 RenderedPicture::RenderedPicture(Camera& camera) : scene(camera), size(camera.viewport.Size()) {}
 
 TextureRegion RenderedPicture::Realize(Painter& painter, Vec2 pixelSize) {
-    // Widths double, so that a card that pops in costs a few prints at most, and none is shrunk by more than half.
+    RasterCache& rasters = painter.Rasters();
     const float wanted = std::clamp(std::max(pixelSize.x, pixelSize.y * size.x / size.y), kNarrowest, kWidest);
-    const float width = std::exp2(std::ceil(std::log2(wanted)));
-    Print& print = prints[static_cast<int>(width)];
-    if (!print.texture) {
-        const Rect frame{0, 0, width, std::max(1.0f, std::round(width * size.y / size.x))};
-        print.texture = std::make_unique<Texture>(static_cast<int>(frame.w), static_cast<int>(frame.h));
-        print.region = SceneRenderer::Render(painter, scene, *print.texture, frame);
+    RasterKey key{RasterKey::Kind::Render, id, 0, static_cast<int>(std::ceil(wanted / kWidthStep) * kWidthStep)};
+    const Raster* print = rasters.Find(key);
+    // Widths that a card only passes through as it pops in double, so that it costs a few prints at most, and none
+    // is shrunk by more than half.
+    if (!print && !rasters.HasSettled(key, kFramesToSettle)) {
+        key.size = static_cast<int>(std::exp2(std::ceil(std::log2(wanted))));
+        print = rasters.Find(key);
     }
-    return print.region;
+    if (print) return print->region;
+
+    const Rect frame{0, 0, static_cast<float>(key.size), std::max(1.0f, std::round(key.size * size.y / size.x))};
+    auto texture = std::make_unique<Texture>(key.size, static_cast<int>(frame.h));
+    const TextureRegion region = SceneRenderer::Render(painter, scene, *texture, frame);
+    return rasters.Adopt(key, std::move(texture), region.uv).region;
 }
 
 }  // namespace torvane

@@ -1,8 +1,7 @@
 // A photograph of what a camera sees, shared like any picture. It notes the scene at once and draws it only when it is
-// first shown, at the size that it is shown at.
+// shown, at the size that it is shown at; the prints go with the painter's other large rasters when out of use, and are
+// drawn again when needed.
 #pragma once
-
-#include <map>
 
 #include "platform/graphics/picture.h"
 #include "platform/scene3d/render_list.h"
@@ -19,15 +18,9 @@ public:
     const RenderList& Scene() const { return scene; }
 
 private:
-    struct Print {
-        std::unique_ptr<Texture> texture;
-        TextureRegion region;
-    };
-
+    const std::uint32_t id = NewPictureId();
     RenderList scene;
     Vec2 size;
-    // By width in pixels.
-    std::map<int, Print> prints;
 };
 
 }  // namespace torvane

@@ -12,9 +12,12 @@
 namespace torvane {
 namespace {
 
-// Enough for the views of one screen and a thumbnail.
-constexpr std::size_t kKeptTargets = 3;
+// How often the target is fitted to the largest picture of late, in pictures drawn.
+constexpr int kRendersBetweenFittings = 240;
 constexpr float kLongestPictureSide = 512;
+// A mesh that has not been drawn for this long, such as a car that was only photographed, leaves GL memory. Uploading
+// it again takes well under a millisecond.
+constexpr std::int64_t kFramesToKeepMeshes = 600;
 
 // A picture is asked for at about the size that it covers on screen, in steps that a zoom does not churn through.
 TextureRegion RealizePicture(Painter& painter, const RenderList& list, const RenderList::Item& item, Vec2 frameSize) {
@@ -77,18 +80,21 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
 
     painter.WithRawGl([&] {
         SceneRenderer& renderer = PerGame<SceneRenderer>();
-        const MultisampleTarget& target = renderer.TargetFor({texture.Width(), texture.Height()});
-        target.Begin(list.background);
+        const glm::ivec2 size(texture.Width(), texture.Height());
+        MultisampleTarget& target = renderer.TargetFor(size);
+        target.Begin(size, list.background);
         const glm::ivec4 viewport(frame.x, static_cast<float>(texture.Height()) - frame.Max().y, frame.w, frame.h);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-        renderer.Draw(list, pictures);
+        renderer.Draw(list, pictures, painter.Frame());
         target.Resolve(texture);
     });
     return {&texture, {0, 1, 1, -1}};
 }
 
-void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion>& pictures) {
-    std::erase_if(meshes, [](const auto& entry) { return entry.first.expired(); });
+void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame) {
+    std::erase_if(meshes, [frame](const auto& entry) {
+        return entry.first.expired() || entry.second.lastFrame < frame - kFramesToKeepMeshes;
+    });
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -110,20 +116,27 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
         if (std::exchange(current, shader) != shader) shader->SetScene(list);
         shader->SetItem(item, pictures[i]);
         glFrontFace(glm::determinant(glm::mat3(item.worldMatrix)) < 0 ? GL_CW : GL_CCW);
-        meshes.try_emplace(item.mesh, *item.mesh).first->second.Draw(item.part - item.mesh->parts.data());
+        Upload& upload = meshes.try_emplace(item.mesh, *item.mesh, frame).first->second;
+        upload.lastFrame = frame;
+        upload.mesh.Draw(item.part - item.mesh->parts.data());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-const MultisampleTarget& SceneRenderer::TargetFor(glm::ivec2 size) {
-    const auto found = std::ranges::find(targets, size, &MultisampleTarget::Size);
-    if (found != targets.end()) {
-        targets.splice(targets.begin(), targets, found);
-    } else {
-        if (targets.size() == kKeptTargets) targets.pop_back();
-        targets.emplace_front(size);
+// A full window's worth of samples is the largest thing that the game keeps, so there is one target, which grows at
+// once and shrinks when a window has become smaller.
+MultisampleTarget& SceneRenderer::TargetFor(glm::ivec2 size) {
+    largestOfLate = glm::max(largestOfLate, size);
+    glm::ivec2 wanted = target ? glm::max(target->Size(), size) : size;
+    if (++rendersOfLate == kRendersBetweenFittings) {
+        wanted = std::exchange(largestOfLate, glm::ivec2(0));
+        rendersOfLate = 0;
     }
-    return targets.front();
+    if (!target || target->Size() != wanted) {
+        target.reset();
+        target = std::make_unique<MultisampleTarget>(wanted);
+    }
+    return *target;
 }
 
 }  // namespace torvane

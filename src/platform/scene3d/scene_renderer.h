@@ -1,9 +1,9 @@
-// Draws render lists into textures, and keeps their meshes in GL memory for as long as those live. Each game has one,
-// made when something 3D is first really drawn.
+// Draws render lists into textures, and keeps their meshes in GL memory for as long as they live and are drawn now and
+// then. Each game has one, made when something 3D is first really drawn.
 #pragma once
 
-#include <list>
 #include <map>
+#include <memory>
 
 #include "platform/graphics/gl_program.h"
 #include "platform/scene3d/gpu_mesh.h"
@@ -31,14 +31,22 @@ private:
         int world, normalMatrix, tint, glowAndGloss, pictureRect;
     };
 
-    void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures);
-    const MultisampleTarget& TargetFor(glm::ivec2 size);
+    struct Upload {
+        Upload(const Mesh& mesh, std::int64_t frame) : mesh(mesh), lastFrame(frame) {}
+
+        GpuMesh mesh;
+        std::int64_t lastFrame;
+    };
+
+    void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame);
+    MultisampleTarget& TargetFor(glm::ivec2 size);
 
     Shader plainShader{""};
     Shader pictureShader{"#define PICTURE"};
-    std::map<std::weak_ptr<const Mesh>, GpuMesh, std::owner_less<>> meshes;
-    // The one used last comes first.
-    std::list<MultisampleTarget> targets;
+    std::map<std::weak_ptr<const Mesh>, Upload, std::owner_less<>> meshes;
+    std::unique_ptr<MultisampleTarget> target;
+    glm::ivec2 largestOfLate{0};
+    int rendersOfLate = 0;
 };
 
 }  // namespace torvane

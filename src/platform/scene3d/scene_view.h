@@ -27,6 +27,8 @@ public:
 private:
     void Awake() override;
     void Update() override { ViewCamera(); }
+    // A window's view is out of sight once the window has gone; its picture is drawn anew when it comes back.
+    void OnDisable() override { feed.Release(); }
     void Draw(Painter& painter) override;
 
     void OnPointerDown(const Pointer& pointer) override { pressed.Raise(pointer); }

@@ -16,7 +16,7 @@ float Volume(const Mesh& mesh) {
             const MeshVertex& a = mesh.vertices[part.indices[i]];
             const Vec3 area = glm::cross(mesh.vertices[part.indices[i + 1]].position - a.position,
                                          mesh.vertices[part.indices[i + 2]].position - a.position);
-            EXPECT_GT(glm::dot(area, a.normal), 0) << "the normal disagrees with the winding";
+            EXPECT_GT(glm::dot(area, Vec3(a.normal)), 0) << "the normal disagrees with the winding";
             volume += glm::dot(area, a.position) / 6;
         }
     }
@@ -89,7 +89,20 @@ TEST(MeshBuilder, BakingTintsEachSlotOnceAndKeepsShadowsApart) {
     ASSERT_EQ(baked->parts.size(), 2u);
     EXPECT_TRUE(baked->parts[0].translucent);
     EXPECT_EQ(baked->parts[1].slot, 0);
-    for (std::uint32_t index : baked->parts[1].indices) EXPECT_EQ(baked->vertices[index].color.r, 0.25f);
+    for (std::uint32_t index : baked->parts[1].indices)
+        EXPECT_NEAR(Color(baked->vertices[index].color).r, 0.25f, 0.5f / 255);
+}
+
+TEST(MeshVertex, NormalsAndColoursKeepWhatAFaceShows) {
+    EXPECT_EQ(Vec3(PackedNormal(Vec3(0))), Vec3(0));
+    for (const Vec3 normal : {Vec3(1, 0, 0), Vec3(0, -1, 0), glm::normalize(Vec3(-1, 2, -3)), Vec3(0, 0, -1)}) {
+        EXPECT_LT(glm::distance(Vec3(PackedNormal(normal)), normal), 2.0f / 511) << normal.x << normal.y << normal.z;
+    }
+    const Color packed = PackedColor(Color{0.25f, 1.5f, -0.5f, 0.55f});
+    EXPECT_NEAR(packed.r, 0.25f, 0.5f / 255);
+    EXPECT_EQ(packed.g, 1);
+    EXPECT_EQ(packed.b, 0);
+    EXPECT_NEAR(packed.a, 0.55f, 0.5f / 255);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(ModelCatalog, EveryCarIsWholeAndWithinItsBudget) {
             for (const MeshPart& part : car.body->parts) slots.insert(part.slot);
             EXPECT_EQ(slots, (std::set{kFixedSlot, kPaintSlot, kFrontLightsSlot, kRearLightsSlot}));
             EXPECT_TRUE(std::ranges::all_of(car.body->vertices, [](const MeshVertex& vertex) {
-                return std::isfinite(glm::length(vertex.position + vertex.normal));
+                return std::isfinite(glm::length(vertex.position + Vec3(vertex.normal)));
             }));
             EXPECT_GT(car.body->bounds.min.y, 0) << "the body scrapes the road";
             EXPECT_NEAR(car.bounds.min.y, 0, 0.01f);

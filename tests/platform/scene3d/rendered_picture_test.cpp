@@ -1,0 +1,48 @@
+#include "platform/scene3d/rendered_picture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics/painter.h"
+#include "platform/host/display.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene3d/camera.h"
+#include "platform/scene3d/mesh_builder.h"
+#include "platform/scene3d/mesh_node.h"
+#include "platform/scene3d/world3d.h"
+
+namespace torvane {
+namespace {
+
+constexpr Pixel kRed(255, 0, 0, 255), kBlue(0, 0, 255, 255);
+
+class RenderedPictureTest : public testing::Test {
+protected:
+    Display display{Display::Kind::Offscreen, {200, 200}};
+    Runtime runtime;
+    World3D& world = Scenes().Kept().Add<World3D>();
+    Camera& camera = world.Add<Camera>(Vec3(0, 0, -10));
+    MeshNode& box = world.Add<MeshNode>(MeshBuilder().Paint(0xFF0000).Unlit().Box(Vec3(0), Vec3(3)).Build());
+};
+
+// All pictures are drawn through one set of sample buffers, each into the part that it needs.
+TEST_F(RenderedPictureTest, ASmallPictureAfterALargeOneShowsOnlyItsOwnScene) {
+    camera.background = Color::Hex(0x0000FF);
+    camera.viewport = {0, 0, 200, 200};
+    RenderedPicture withBox(camera);
+    box.SetActive(false);
+    camera.viewport = {0, 0, 100, 100};
+    RenderedPicture empty(camera);
+
+    const Bitmap frame = display.Capture([&](Painter& painter) {
+        painter.DrawPicture(withBox, {0, 0, 200, 200});
+        painter.DrawPicture(empty, {0, 0, 80, 80});
+    });
+    EXPECT_EQ(frame.At(100, 100), kRed);
+    EXPECT_EQ(frame.At(190, 190), kBlue);
+    for (const glm::ivec2 spot : {glm::ivec2(40, 40), glm::ivec2(5, 5), glm::ivec2(75, 75)}) {
+        EXPECT_EQ(frame.At(spot.x, spot.y), kBlue) << spot.x << ", " << spot.y;
+    }
+}
+
+}  // namespace
+}  // namespace torvane
