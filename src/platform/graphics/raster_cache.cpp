@@ -8,7 +8,8 @@
 namespace torvane {
 namespace {
 
-constexpr int kAtlasSide = 2048;
+// Off a power of two, for the reason in texture.h.
+constexpr int kAtlasSide = 2040;
 constexpr int kLongestAtlasEntry = 254;
 constexpr int kShelfStep = 8;
 // Beyond this, large rasters that are not on screen are dropped.
@@ -51,8 +52,14 @@ const Raster& RasterCache::Add(const RasterKey& key, const Bitmap& bitmap, Vec2 
     const Vec2 size(bitmap.width, bitmap.height);
     if (bitmap.IsEmpty()) return small[key] = {};
     if (std::max(bitmap.width, bitmap.height) > kLongestAtlasEntry) {
-        auto texture = std::make_unique<Texture>(bitmap.width, bitmap.height, bitmap.pixels.data());
-        const Raster raster{{texture.get()}, size, offset};
+        const glm::ivec2 storage = StorageSizeFor({bitmap.width, bitmap.height});
+        auto texture = std::make_unique<Texture>(storage.x, storage.y);
+        texture->Write(0, 0, bitmap.width, bitmap.height, bitmap.pixels.data());
+        // The spare texels stay clear, for filtering at the edges.
+        const std::vector<Pixel> clear(std::max(storage.x, storage.y), Pixel(0));
+        if (storage.x > bitmap.width) texture->Write(bitmap.width, 0, 1, storage.y, clear.data());
+        if (storage.y > bitmap.height) texture->Write(0, bitmap.height, storage.x, 1, clear.data());
+        const Raster raster{{texture.get(), {0, 0, size.x / storage.x, size.y / storage.y}}, size, offset};
         return (large[key] = {raster, std::move(texture), frame}).raster;
     }
 

@@ -4,6 +4,12 @@
 
 namespace torvane {
 
+glm::ivec2 StorageSizeFor(glm::ivec2 size) {
+    const auto awayFromPowersOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0 ? side + 1 : side; };
+    // One and two would both come to a power of two.
+    return {awayFromPowersOfTwo(awayFromPowersOfTwo(size.x)), awayFromPowersOfTwo(awayFromPowersOfTwo(size.y))};
+}
+
 Texture::Texture(int width, int height, const void* pixels) : width(width), height(height) {
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);

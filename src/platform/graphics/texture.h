@@ -24,6 +24,10 @@ private:
     int width, height;
 };
 
+// Software GL builds a shader for each pattern of power-of-two sides among the textures that it samples, which takes
+// tens of milliseconds each time. Storage one texel longer on such sides lets all textures share one shader.
+glm::ivec2 StorageSizeFor(glm::ivec2 size);
+
 // `uv` starts at the picture's top left; a negative height turns a rendered texture the right way up.
 struct TextureRegion {
     const Texture* texture = nullptr;

@@ -22,8 +22,11 @@ TextureRegion RenderedPicture::Realize(Painter& painter, Vec2 pixelSize) {
     Print& print = prints[static_cast<int>(width)];
     if (!print.texture) {
         const Rect frame(0, 0, width, std::max(1.0f, std::round(width * size.y / size.x)));
-        print.texture = std::make_unique<Texture>(static_cast<int>(frame.w), static_cast<int>(frame.h));
+        const glm::ivec2 storage = StorageSizeFor(glm::ivec2(frame.Size()));
+        print.texture = std::make_unique<Texture>(storage.x, storage.y);
         print.region = SceneRenderer::Render(painter, scene, *print.texture, frame);
+        // The frame lies at the top left; GL counts rows from the bottom.
+        print.region.uv = {0, 1, frame.w / storage.x, -frame.h / storage.y};
     }
     return print.region;
 }

@@ -51,6 +51,21 @@ TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsStillRight) {
     EXPECT_TRUE(display.Capture([&](Painter& painter) { draw(painter, true); }).pixels == calm.pixels);
 }
 
+// Such textures get a spare row and column, which must not show.
+TEST_F(PainterTest, APictureWithSidesOfPowersOfTwoFillsItsPlaceToTheEdges) {
+    const Sprite plate = TextPlate("", {256, 128}, kRed);
+    const Bitmap frame = display.Capture([&](Painter& painter) {
+        painter.DrawPicture(*plate, {0, 0, 128, 64});
+        painter.DrawPicture(*plate, {0, 100, 256, 128});
+    });
+    for (const glm::ivec2 inside : {glm::ivec2(0, 0), {127, 0}, {0, 63}, {127, 63}, {0, 199}, {199, 100}}) {
+        EXPECT_EQ(frame.At(inside.x, inside.y), kRedPixel) << inside.x << ", " << inside.y;
+    }
+    for (const glm::ivec2 outside : {glm::ivec2(128, 30), {30, 64}}) {
+        EXPECT_NE(frame.At(outside.x, outside.y), kRedPixel) << outside.x << ", " << outside.y;
+    }
+}
+
 TEST_F(PainterTest, DecodesSoundPicturesOnly) {
     const TemporaryFolder folder;
     Bitmap red(8, 4);
