@@ -75,14 +75,12 @@ HttpClient& HttpClient::Instance() {
 }
 
 HttpClient::HttpClient(std::chrono::milliseconds waitPerFrame) : waitPerFrame(waitPerFrame) {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
     Runtime::Current().frameStarted.Subscribe(*this, [this] { Poll(); });
 }
 
 HttpClient::~HttpClient() {
     transfers.clear();
-    curl_multi_cleanup(multi);
+    if (multi) curl_multi_cleanup(multi);
 }
 
 void HttpClient::Get(const Owner& owner, const std::string& url, Callback done, const HttpOptions& options) {
@@ -95,6 +93,11 @@ void HttpClient::Get(const Owner& owner, const std::string& url, Callback done, 
         return;
     }
 
+    // Setting up TLS takes a few milliseconds, which the first frame need not wait for.
+    if (!multi) {
+        [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+    }
     Transfer& transfer =
         *transfers.emplace_back(new Transfer{multi, owner.GetLife(), std::move(done), options.maxBodyBytes});
     for (const std::string& header : options.headers) {
