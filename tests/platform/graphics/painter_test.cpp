@@ -66,6 +66,22 @@ TEST_F(PainterTest, APictureWithSidesOfPowersOfTwoFillsItsPlaceToTheEdges) {
     }
 }
 
+TEST_F(PainterTest, DrawsWithoutColourWhereAsked) {
+    const Sprite plate = TextPlate("", {40, 40}, kRed);
+    const Bitmap frame = display.Capture([&](Painter& painter) {
+        painter.state.grey = true;
+        painter.DrawPicture(*plate, {100, 100, 40, 40});
+        painter.FillRect({0, 0, 40, 40}, kRed);
+    });
+    for (const glm::ivec2 place : {glm::ivec2(120, 120), {20, 20}}) {
+        const Pixel pixel = frame.At(place.x, place.y);
+        EXPECT_GT(pixel.r, 40) << place.x;
+        EXPECT_EQ(pixel.r, pixel.g) << place.x;
+        EXPECT_EQ(pixel.g, pixel.b) << place.x;
+    }
+    EXPECT_EQ(frame.At(99, 120), frame.At(60, 60));
+}
+
 TEST_F(PainterTest, DecodesSoundPicturesOnly) {
     const TemporaryFolder folder;
     Bitmap red(8, 4);
