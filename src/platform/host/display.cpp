@@ -118,8 +118,8 @@ void Display::Present(const Drawing& draw) {
     }
 }
 
-Bitmap Display::Capture(const Drawing& draw) {
-    Draw(draw, true);
+Bitmap Display::Capture(const Drawing& draw, bool still) {
+    Draw(draw, still);
     const glm::ivec2 size = PixelSize();
     Bitmap frame(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());

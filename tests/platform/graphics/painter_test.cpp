@@ -82,6 +82,25 @@ TEST_F(PainterTest, DrawsWithoutColourWhereAsked) {
     EXPECT_EQ(frame.At(99, 120), frame.At(60, 60));
 }
 
+// Each run has drawings of its own, which the painter has not seen.
+TEST_F(PainterTest, AForeseenDrawingLooksAsOneMadeInPlace) {
+    const auto firstFrame = [&](bool foresee) {
+        Runtime fresh;
+        const Sprite logo = Art("brand/logo");
+        if (foresee) logo->Foresee({300, 150}, nullptr);
+        const Bitmap frame = display.Capture(
+            [&](Painter& painter) {
+                painter.DrawPicture(*logo, {0, 0, 300, 150});
+            },
+            false);
+        runtime.MakeCurrent();
+        return frame;
+    };
+    const Bitmap inPlace = firstFrame(false);
+    EXPECT_NE(inPlace.At(100, 50), inPlace.At(199, 199));
+    EXPECT_TRUE(firstFrame(true).pixels == inPlace.pixels);
+}
+
 TEST_F(PainterTest, DecodesSoundPicturesOnly) {
     const TemporaryFolder folder;
     Bitmap red(8, 4);
