@@ -10,6 +10,8 @@ namespace {
 
 // Off a power of two, for the reason in texture.h.
 constexpr int kAtlasSide = 2040;
+// GL takes milliseconds to clear a full one, which the first frame need not wait for. It grows in the next.
+constexpr int kFirstAtlasSide = kAtlasSide / 2;
 constexpr int kLongestAtlasEntry = 254;
 constexpr int kShelfStep = 8;
 // Beyond this, large rasters that are not on screen are dropped.
@@ -25,7 +27,7 @@ std::size_t RasterCache::Hash::operator()(const RasterKey& key) const {
     return hash;
 }
 
-RasterCache::RasterCache(TriangleBatch& batch) : batch(batch), atlas(kAtlasSide, kAtlasSide) {
+RasterCache::RasterCache(TriangleBatch& batch) : batch(batch), atlas(kFirstAtlasSide, kFirstAtlasSide) {
     ResetAtlas();
 }
 
@@ -38,6 +40,18 @@ void RasterCache::BeginFrame(bool still) {
     }
     ++frame;
     isStill = still;
+    if (frame > 1) GrowAtlas();
+}
+
+void RasterCache::GrowAtlas() {
+    if (atlas.Width() == kAtlasSide) return;
+    batch.Flush();
+    const float shrink = float(atlas.Width()) / kAtlasSide;
+    for (auto& [key, raster] : small) {
+        raster.region.uv = Rect::Between(raster.region.uv.Min() * shrink, raster.region.uv.Max() * shrink);
+    }
+    atlas.Grow(kAtlasSide, kAtlasSide);
+    batch.RestoreGl();
 }
 
 const Raster* RasterCache::Find(const RasterKey& key) {
@@ -69,7 +83,7 @@ const Raster& RasterCache::Add(const RasterKey& key, const Bitmap& bitmap, Vec2 
     const glm::ivec2 place = Allocate({framed.width, framed.height});
     atlas.Write(place.x, place.y, framed.width, framed.height, framed.pixels.data());
     const Vec2 corner = Vec2(place + 1);
-    const float side = kAtlasSide;
+    const auto side = static_cast<float>(atlas.Width());
     return small[key] = {{&atlas, Rect::Between(corner / side, (corner + size) / side)}, size, offset};
 }
 
@@ -102,8 +116,9 @@ glm::ivec2 RasterCache::Allocate(glm::ivec2 size) {
     const int step = size.y > 64 ? 4 * kShelfStep : kShelfStep;
     const int height = (size.y + step - 1) / step * step;
     const auto shelf = shelves.find(height);
-    if (shelf == shelves.end() || shelf->second.x + size.x > kAtlasSide) {
-        if (shelvesBottom + height > kAtlasSide) ResetAtlas();
+    if (shelf == shelves.end() || shelf->second.x + size.x > atlas.Width()) {
+        if (shelvesBottom + height > atlas.Width() && atlas.Width() < kAtlasSide) GrowAtlas();
+        if (shelvesBottom + height > atlas.Width()) ResetAtlas();
         shelves[height] = {0, shelvesBottom};
         shelvesBottom += height;
     }

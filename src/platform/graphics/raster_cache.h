@@ -65,6 +65,7 @@ private:
     };
 
     void ResetAtlas();
+    void GrowAtlas();
     glm::ivec2 Allocate(glm::ivec2 size);
 
     TriangleBatch& batch;

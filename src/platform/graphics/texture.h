@@ -14,6 +14,8 @@ public:
     ~Texture();
 
     void Write(int x, int y, int regionWidth, int regionHeight, const void* pixels) const;
+    // Keeps the pixels and the name, with undefined content beyond them. Changes the framebuffer binding.
+    void Grow(int newWidth, int newHeight);
 
     unsigned Id() const { return id; }
     int Width() const { return width; }

@@ -51,6 +51,26 @@ TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsStillRight) {
     EXPECT_TRUE(display.Capture([&](Painter& painter) { draw(painter, true); }).pixels == calm.pixels);
 }
 
+// The atlas starts small and grows in the second frame, or at once when the first fills it.
+TEST_F(PainterTest, WhatIsInTheAtlasLooksTheSameOnceItHasGrown) {
+    const auto draw = [](Painter& painter, bool flood) {
+        painter.DrawText(TextLayout("Before", {}), {0, 0}, kRed);
+        painter.DrawPicture(*Art("glyphs/plus"), {100, 0, 64, 64});
+        for (float size = 120; flood && size < 200; ++size)
+            painter.DrawPicture(*Art("glyphs/minus"), {0, 150, size, size});
+        painter.DrawText(TextLayout("After", {}), {0, 50}, kRed);
+    };
+    const Bitmap small = display.Capture([&](Painter& painter) { draw(painter, false); });
+    EXPECT_NE(small.At(130, 30), small.At(199, 199));
+    EXPECT_TRUE(display.Capture([&](Painter& painter) { draw(painter, false); }).pixels == small.pixels);
+
+    Display another{Display::Kind::Offscreen, {200, 200}};
+    const auto flooded = [&](Display& display) {
+        return display.Capture([&](Painter& painter) { draw(painter, true); });
+    };
+    EXPECT_TRUE(flooded(another).pixels == flooded(display).pixels);
+}
+
 // Such textures get a spare row and column, which must not show.
 TEST_F(PainterTest, APictureWithSidesOfPowersOfTwoFillsItsPlaceToTheEdges) {
     const Sprite plate = TextPlate("", {256, 128}, kRed);
