@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include <malloc.h>
+
 #include "platform/graphics/font.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/raster_cache.h"
@@ -20,6 +22,13 @@ constexpr int kLongestDrawingSide = 2048;
 constexpr int kLongestPhotoSide = 512;
 // Smaller drawings take well under a millisecond, less than handing them over would.
 constexpr int kSmallestForeseenSide = 256;
+
+// A raster made on another thread is allocated from that thread's own heap, which keeps the pages once it is freed, as
+// the main heap keeps them too once glibc has raised its threshold for mapping blocks apart. Fixing the threshold maps
+// every block of a megabyte or more apart and gives it back when freed, wherever it was made.
+void ReturnLargeBlocksWhenFreed() {
+    [[maybe_unused]] static const int fixed = mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
 
 // Unique in the process, since a window and its rasters may outlive a game.
 std::uint32_t NewPictureId() {
@@ -75,6 +84,7 @@ public:
         key.size = RasterCache::Coarse(key.size);
         if (key.size < kSmallestForeseenSide || (rasters && rasters->Find(key))) return;
         // Rasterising touches nothing but its own arguments, so the outcome is the same as in place.
+        ReturnLargeBlocksWhenFreed();
         foreseen = {key.size, std::async(std::launch::async, RasterizeSvg, std::string_view(svg), key.size)};
     }
 
