@@ -4,7 +4,9 @@ find_package(PkgConfig REQUIRED)
 find_package(box2d REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 pkg_check_modules(COMMON REQUIRED fmt spdlog nlohmann_json glm)
-pkg_check_modules(SYSTEM REQUIRED sdl2 SDL2_ttf SDL2_image glesv2 openal libcurl libsecret-1 libnotify sqlite3)
+pkg_check_modules(SYSTEM REQUIRED sdl2 SDL2_ttf SDL2_image glesv2 openal libsecret-1 libnotify sqlite3)
+# Loaded when first used (see platform/http/curl_library.h), so only its headers are taken.
+pkg_check_modules(CURL REQUIRED libcurl)
 
 # Usable from every folder.
 add_library(torvane_common_libraries INTERFACE)
@@ -13,5 +15,5 @@ target_link_libraries(torvane_common_libraries INTERFACE ${COMMON_LIBRARIES})
 # Usable from platform/ alone. Only the include paths are taken from pkg-config, since its other flags would not
 # match the precompiled header.
 add_library(torvane_system_libraries INTERFACE)
-target_include_directories(torvane_system_libraries SYSTEM INTERFACE ${SYSTEM_INCLUDE_DIRS})
-target_link_libraries(torvane_system_libraries INTERFACE SQLiteCpp box2d ${SYSTEM_LIBRARIES})
+target_include_directories(torvane_system_libraries SYSTEM INTERFACE ${SYSTEM_INCLUDE_DIRS} ${CURL_INCLUDE_DIRS})
+target_link_libraries(torvane_system_libraries INTERFACE SQLiteCpp box2d ${SYSTEM_LIBRARIES} ${CMAKE_DL_LIBS})

@@ -244,7 +244,11 @@ void GameDriver::PressKey(Key key) {
 }
 
 Display& GameDriver::OffscreenDisplay() {
-    if (!display) display = std::make_unique<Display>(Display::Kind::Offscreen, options.windowSize);
+    if (!display) {
+        // The first frame's large drawings are made while GL starts.
+        if (game) CurrentScreen().ForeseePictures(nullptr);
+        display = std::make_unique<Display>(Display::Kind::Offscreen, options.windowSize);
+    }
     return *display;
 }
 

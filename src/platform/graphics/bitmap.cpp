@@ -21,7 +21,11 @@ Stream StreamOf(std::string_view bytes) {
 
 Bitmap FromSurface(const Surface& loaded) {
     if (!loaded) return {};
-    const Surface surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // Drawings come in this format already, and a copy of a large one costs milliseconds.
+    const bool isRgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                            SDL_FreeSurface);
+    SDL_Surface* surface = isRgba ? loaded.get() : converted.get();
     if (!surface) return {};
     Bitmap bitmap(surface->w, surface->h);
     SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,

@@ -1,7 +1,9 @@
 #include "platform/graphics/picture.h"
 
 #include <charconv>
+#include <future>
 #include <map>
+#include <optional>
 
 #include "platform/graphics/font.h"
 #include "platform/graphics/painter.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kLongestDrawingSide = 2048;
 constexpr int kLongestPhotoSide = 512;
+// Smaller drawings take well under a millisecond, less than handing them over would.
+constexpr int kSmallestForeseenSide = 256;
 
 // An attribute of the root element; 0 when it is missing.
 float SvgLength(std::string_view svg, std::string_view name) {
@@ -37,17 +41,17 @@ public:
 
     TextureRegion Realize(Painter& painter, Vec2 pixelSize) override {
         RasterCache& rasters = painter.Rasters();
-        const float widest = kLongestDrawingSide * std::min(1.0f, size.x / size.y);
-        // Half a pixel of height is forgiven, so that rounding does not pass for stretching.
-        const float wanted = std::max(pixelSize.x, (pixelSize.y - 0.5f) * size.x / size.y);
-        RasterKey key{RasterKey::Kind::Drawing, id, 0, static_cast<int>(std::lround(std::clamp(wanted, 1.0f, widest)))};
+        RasterKey key = KeyFor(pixelSize);
         const Raster* raster = rasters.Find(key);
         // The larger it is, the more a needless raster costs.
         if (!raster && !rasters.HasSettled(key, 2 + key.size / 24)) {
             key.size = RasterCache::Coarse(key.size);
             raster = rasters.Find(key);
         }
-        if (!raster) raster = &rasters.Add(key, RasterizeSvg(svg, key.size));
+        if (!raster) {
+            std::optional<Bitmap> foreseenBitmap = TakeForeseen(key.size);
+            raster = &rasters.Add(key, foreseenBitmap ? std::move(*foreseenBitmap) : RasterizeSvg(svg, key.size));
+        }
         if (!raster->region.texture) return {};
 
         // The bitmap's size was rounded up.
@@ -58,10 +62,42 @@ public:
         return region;
     }
 
+    // A size seen for the first time is drawn coarse, as in Realize.
+    void Foresee(Vec2 pixelSize, RasterCache* rasters) override {
+        RasterKey key = KeyFor(pixelSize);
+        if (foreseen.bitmap.valid() || (rasters && rasters->Find(key))) return;
+        key.size = RasterCache::Coarse(key.size);
+        if (key.size < kSmallestForeseenSide || (rasters && rasters->Find(key))) return;
+        // Rasterising touches nothing but its own arguments, so the outcome is the same as in place.
+        foreseen = {key.size, std::async(std::launch::async, RasterizeSvg, std::string_view(svg), key.size)};
+    }
+
 private:
+    struct Foreseen {
+        int size = 0;
+        std::future<Bitmap> bitmap;
+    };
+
+    RasterKey KeyFor(Vec2 pixelSize) const {
+        const float widest = kLongestDrawingSide * std::min(1.0f, size.x / size.y);
+        // Half a pixel of height is forgiven, so that rounding does not pass for stretching.
+        const float wanted = std::max(pixelSize.x, (pixelSize.y - 0.5f) * size.x / size.y);
+        return {RasterKey::Kind::Drawing, id, 0, static_cast<int>(std::lround(std::clamp(wanted, 1.0f, widest)))};
+    }
+
+    // A foreseen raster of another size is dropped once it is done; waiting for it would stall the frame.
+    std::optional<Bitmap> TakeForeseen(int wantedSize) {
+        if (!foreseen.bitmap.valid()) return std::nullopt;
+        if (foreseen.size == wantedSize) return std::exchange(foreseen, {}).bitmap.get();
+        if (foreseen.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready) foreseen = {};
+        return std::nullopt;
+    }
+
     const std::uint32_t id = NewPictureId();
     std::string svg;
     Vec2 size;
+    // The future's end waits for the work, which reads `svg`.
+    Foreseen foreseen;
 };
 
 class Photo : public Picture {

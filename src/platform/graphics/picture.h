@@ -11,6 +11,8 @@ namespace torvane {
 
 class Painter;
 
+class RasterCache;
+
 class Picture {
 public:
     virtual ~Picture() = default;
@@ -19,6 +21,9 @@ public:
     virtual Vec2 Size() const = 0;
     // The pixels for showing it at about that size. Without a texture nothing is drawn.
     virtual TextureRegion Realize(Painter& painter, Vec2 pixelSize) = 0;
+    // Says that Realize is about to be asked for about that size, so that slow pixels can be made beside the game
+    // while it does other work. Without a cache at hand, nothing counts as made.
+    virtual void Foresee(Vec2 /*pixelSize*/, RasterCache* /*rasters*/) {}
 };
 
 using Sprite = std::shared_ptr<Picture>;

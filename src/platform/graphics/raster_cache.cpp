@@ -8,8 +8,11 @@
 namespace torvane {
 namespace {
 
-// Enough for the text and small drawings of several screens, at 8 MB.
-constexpr glm::ivec2 kAtlasSize{2048, 1024};
+// Enough for the text and small drawings of several screens, at 8 MB, and off powers of two for the reason in
+// texture.h.
+constexpr glm::ivec2 kAtlasSize{2040, 1020};
+// GL takes milliseconds to clear a full one, which the first frame need not wait for. It grows in the next.
+constexpr glm::ivec2 kFirstAtlasSize = kAtlasSize / 2;
 constexpr int kLongestAtlasEntry = 254;
 constexpr int kShelfStep = 8;
 // Beyond this, large rasters that are not on screen are dropped.
@@ -25,7 +28,7 @@ std::size_t RasterCache::Hash::operator()(const RasterKey& key) const {
     return hash;
 }
 
-RasterCache::RasterCache(TriangleBatch& batch) : batch(batch), atlas(kAtlasSize.x, kAtlasSize.y) {
+RasterCache::RasterCache(TriangleBatch& batch) : batch(batch), atlas(kFirstAtlasSize.x, kFirstAtlasSize.y) {
     ResetAtlas();
 }
 
@@ -38,6 +41,18 @@ void RasterCache::BeginFrame(bool still) {
     }
     ++frame;
     isStill = still;
+    if (frame > 1) GrowAtlas();
+}
+
+void RasterCache::GrowAtlas() {
+    if (atlas.Height() == kAtlasSize.y) return;
+    batch.Flush();
+    const Vec2 shrink = Vec2(atlas.Width(), atlas.Height()) / Vec2(kAtlasSize);
+    for (auto& [key, raster] : small) {
+        raster.region.uv = Rect::Between(raster.region.uv.Min() * shrink, raster.region.uv.Max() * shrink);
+    }
+    atlas.Grow(kAtlasSize.x, kAtlasSize.y);
+    batch.RestoreGl();
 }
 
 const Raster* RasterCache::Find(const RasterKey& key) {
@@ -52,8 +67,14 @@ const Raster& RasterCache::Add(const RasterKey& key, const Bitmap& bitmap, Vec2 
     const Vec2 size(bitmap.width, bitmap.height);
     if (bitmap.IsEmpty()) return small[key] = {};
     if (std::max(bitmap.width, bitmap.height) > kLongestAtlasEntry) {
-        auto texture = std::make_unique<Texture>(bitmap.width, bitmap.height, bitmap.pixels.data());
-        const Raster raster{{texture.get()}, size, offset};
+        const glm::ivec2 storage = StorageSizeFor({bitmap.width, bitmap.height});
+        auto texture = std::make_unique<Texture>(storage.x, storage.y);
+        texture->Write(0, 0, bitmap.width, bitmap.height, bitmap.pixels.data());
+        // The spare texels stay clear, for filtering at the edges.
+        const std::vector<Pixel> clear(std::max(storage.x, storage.y), Pixel(0));
+        if (storage.x > bitmap.width) texture->Write(bitmap.width, 0, 1, storage.y, clear.data());
+        if (storage.y > bitmap.height) texture->Write(0, bitmap.height, storage.x, 1, clear.data());
+        const Raster raster{{texture.get(), {0, 0, size.x / storage.x, size.y / storage.y}}, size, offset};
         return (large[key] = {raster, std::move(texture), frame}).raster;
     }
 
@@ -63,12 +84,13 @@ const Raster& RasterCache::Add(const RasterKey& key, const Bitmap& bitmap, Vec2 
     const glm::ivec2 place = Allocate({framed.width, framed.height});
     atlas.Write(place.x, place.y, framed.width, framed.height, framed.pixels.data());
     const Vec2 corner = Vec2(place + 1);
-    const Vec2 whole(kAtlasSize);
+    const Vec2 whole(atlas.Width(), atlas.Height());
     return small[key] = {{&atlas, Rect::Between(corner / whole, (corner + size) / whole)}, size, offset};
 }
 
-const Raster& RasterCache::Adopt(const RasterKey& key, std::unique_ptr<Texture> texture, const Rect& uv) {
-    const Raster raster{{texture.get(), uv}, Vec2(texture->Width(), texture->Height())};
+const Raster& RasterCache::Adopt(const RasterKey& key, std::unique_ptr<Texture> texture, const TextureRegion& region,
+                                 Vec2 size) {
+    const Raster raster{{texture.get(), region.uv}, size};
     return (large[key] = {raster, std::move(texture), frame}).raster;
 }
 
@@ -85,6 +107,7 @@ int RasterCache::Coarse(int size) {
 }
 
 Vec2 RasterCache::WhiteUv() {
+    // The middle of the white square in a grown atlas, and still inside it in the first one.
     return Vec2(kShelfStep / 2.0f) / Vec2(kAtlasSize);
 }
 
@@ -101,8 +124,9 @@ glm::ivec2 RasterCache::Allocate(glm::ivec2 size) {
     const int step = size.y > 64 ? 4 * kShelfStep : kShelfStep;
     const int height = (size.y + step - 1) / step * step;
     const auto shelf = shelves.find(height);
-    if (shelf == shelves.end() || shelf->second.x + size.x > kAtlasSize.x) {
-        if (shelvesBottom + height > kAtlasSize.y) ResetAtlas();
+    if (shelf == shelves.end() || shelf->second.x + size.x > atlas.Width()) {
+        if (shelvesBottom + height > atlas.Height() && atlas.Height() < kAtlasSize.y) GrowAtlas();
+        if (shelvesBottom + height > atlas.Height()) ResetAtlas();
         shelves[height] = {0, shelvesBottom};
         shelvesBottom += height;
     }

@@ -42,8 +42,9 @@ public:
     // What these two return is good until the next Add.
     const Raster* Find(const RasterKey& key);
     const Raster& Add(const RasterKey& key, const Bitmap& bitmap, Vec2 offset = Vec2(0));
-    // Keeps a texture that was drawn elsewhere, and lets it go like a large raster.
-    const Raster& Adopt(const RasterKey& key, std::unique_ptr<Texture> texture, const Rect& uv);
+    // Keeps a texture that was drawn elsewhere, of which `region` shows `size` pixels, and lets it go like a large
+    // raster.
+    const Raster& Adopt(const RasterKey& key, std::unique_ptr<Texture> texture, const TextureRegion& region, Vec2 size);
 
     // Whether this very size has been asked for in each of the last `frames` frames. Sizes that an animation only
     // passes through are not worth rasterising; Coarse gives one of a few to stretch instead.
@@ -68,6 +69,7 @@ private:
     };
 
     void ResetAtlas();
+    void GrowAtlas();
     glm::ivec2 Allocate(glm::ivec2 size);
 
     TriangleBatch& batch;

@@ -4,7 +4,16 @@
 
 namespace torvane {
 
-Texture::Texture(int width, int height, const void* pixels) : width(width), height(height) {
+glm::ivec2 StorageSizeFor(glm::ivec2 size) {
+    const auto awayFromPowersOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0 ? side + 1 : side; };
+    // One and two would both come to a power of two.
+    return {awayFromPowersOfTwo(awayFromPowersOfTwo(size.x)), awayFromPowersOfTwo(awayFromPowersOfTwo(size.y))};
+}
+
+namespace {
+
+unsigned MakeTexture(int width, int height, const void* pixels) {
+    unsigned id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -12,6 +21,27 @@ Texture::Texture(int width, int height, const void* pixels) : width(width), heig
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, const void* pixels)
+    : id(MakeTexture(width, height, pixels)), width(width), height(height) {}
+
+void Texture::Grow(int newWidth, int newHeight) {
+    const unsigned larger = MakeTexture(newWidth, newHeight, nullptr);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &id);
+    id = larger;
+    width = newWidth;
+    height = newHeight;
 }
 
 Texture::~Texture() {

@@ -14,6 +14,8 @@ public:
     ~Texture();
 
     void Write(int x, int y, int regionWidth, int regionHeight, const void* pixels) const;
+    // Keeps the pixels and the name, with undefined content beyond them. Changes the framebuffer binding.
+    void Grow(int newWidth, int newHeight);
 
     unsigned Id() const { return id; }
     int Width() const { return width; }
@@ -23,6 +25,10 @@ private:
     unsigned id = 0;
     int width, height;
 };
+
+// Software GL builds a shader for each pattern of power-of-two sides among the textures that it samples, which takes
+// tens of milliseconds each time. Storage one texel longer on such sides lets all textures share one shader.
+glm::ivec2 StorageSizeFor(glm::ivec2 size);
 
 // `uv` starts at the picture's top left; a negative height turns a rendered texture the right way up.
 struct TextureRegion {

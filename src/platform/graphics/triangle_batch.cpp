@@ -42,10 +42,9 @@ void TriangleBatch::Begin(Vec2 newPixelSize) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     if (pixelSize != newPixelSize) {
         pixelSize = newPixelSize;
-        for (const GlProgram* program : {&plainProgram, &texturedProgram, &greyProgram}) {
-            program->Use();
-            glUniform2f(program->Uniform("pixelSize"), pixelSize.x, pixelSize.y);
-        }
+        SetPixelSize(plainProgram, pixelSize);
+        SetPixelSize(texturedProgram, pixelSize);
+        if (greyProgram) SetPixelSize(*greyProgram, pixelSize);
     }
     RestoreGl();
 }
@@ -108,8 +107,19 @@ void TriangleBatch::AddRect(const Rect& rect, const Rect& uv, Pixel top, Pixel b
     AddQuad(first, first + 1, first + 2, first + 3);
 }
 
-const GlProgram& TriangleBatch::ProgramFor(Shading shading) const {
-    return shading == Shading::Textured ? texturedProgram : shading == Shading::Grey ? greyProgram : plainProgram;
+const GlProgram& TriangleBatch::ProgramFor(Shading shading) {
+    if (shading == Shading::Textured) return texturedProgram;
+    if (shading != Shading::Grey) return plainProgram;
+    if (!greyProgram) {
+        greyProgram = std::make_unique<GlProgram>("painter", "#define TEXTURED\n#define GREY");
+        SetPixelSize(*greyProgram, pixelSize);
+    }
+    return *greyProgram;
+}
+
+void TriangleBatch::SetPixelSize(const GlProgram& program, Vec2 size) {
+    program.Use();
+    glUniform2f(program.Uniform("pixelSize"), size.x, size.y);
 }
 
 }  // namespace torvane

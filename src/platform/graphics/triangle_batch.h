@@ -2,6 +2,7 @@
 // it.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
@@ -55,11 +56,13 @@ public:
     Vec2 PixelSize() const { return pixelSize; }
 
 private:
-    const GlProgram& ProgramFor(Shading shading) const;
+    const GlProgram& ProgramFor(Shading shading);
+    static void SetPixelSize(const GlProgram& program, Vec2 size);
 
     GlProgram plainProgram{"painter"};
     GlProgram texturedProgram{"painter", "#define TEXTURED"};
-    GlProgram greyProgram{"painter", "#define TEXTURED\n#define GREY"};
+    // Made when first needed, since most games start without anything grey.
+    std::unique_ptr<GlProgram> greyProgram;
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     int framebuffer = 0;
     Vec2 pixelSize{0};

@@ -47,9 +47,9 @@ SDL_Window* OpenWindow(Display::Kind kind, glm::ivec2 size) {
 
 Display::Video::Video(Kind kind) {
 #ifdef __GLIBC__
-    // Textures, sample buffers and GL's copies of meshes come and go in megabytes. Left to itself, the allocator would
-    // raise this bound after the first of them was freed and keep their memory in the heap, in pieces that are seldom
-    // given back.
+    // Textures, sample buffers, rasters and GL's copies of meshes come and go in megabytes. Left to itself, the
+    // allocator would raise this bound after the first of them was freed and keep their memory in the heap, in pieces
+    // that are seldom given back; rasters made on other threads would stay in those threads' heaps.
     mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
 #endif
     if (kind == Kind::Offscreen) {
@@ -131,8 +131,8 @@ void Display::Present(const Drawing& draw) {
     }
 }
 
-Bitmap Display::Capture(const Drawing& draw) {
-    Draw(draw, true);
+Bitmap Display::Capture(const Drawing& draw, bool still) {
+    Draw(draw, still);
     const glm::ivec2 size = PixelSize();
     Bitmap frame(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());

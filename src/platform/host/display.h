@@ -31,8 +31,8 @@ public:
 
     // Draws a frame and shows it; offscreen, waits until it is complete.
     void Present(const Drawing& draw);
-    // Draws a frame and reads it back.
-    Bitmap Capture(const Drawing& draw);
+    // Draws a frame and reads it back. A `still` one, such as a screenshot, has text and drawings sharp at once.
+    Bitmap Capture(const Drawing& draw, bool still = true);
     // For taking turns between several displays in one process.
     void MakeCurrent();
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <curl/curl.h>
-
+#include "platform/http/curl_library.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 
@@ -16,7 +15,7 @@ constexpr const char* kProtocols = "http,https";
 
 // The library would guess a scheme for an address that has none.
 bool IsWebAddress(const std::string& url) {
-    const bool hasScheme = curl_strnequal(url.c_str(), "http://", 7) || curl_strnequal(url.c_str(), "https://", 8);
+    const bool hasScheme = Curl().strnequal(url.c_str(), "http://", 7) || Curl().strnequal(url.c_str(), "https://", 8);
     return hasScheme && url.find('\0') == std::string::npos;
 }
 
@@ -27,14 +26,14 @@ struct HttpClient::Transfer {
     Life life;
     Callback done;
     std::size_t maxBodyBytes;
-    CURL* easy = curl_easy_init();
+    CURL* easy = Curl().easy_init();
     curl_slist* requestHeaders = nullptr;
     HttpResponse response;
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(requestHeaders);
+        Curl().multi_remove_handle(multi, easy);
+        Curl().easy_cleanup(easy);
+        Curl().slist_free_all(requestHeaders);
     }
 
     static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
@@ -46,9 +45,9 @@ struct HttpClient::Transfer {
 
     void Finish(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
+        for (curl_header* header = nullptr; (header = Curl().easy_nextheader(easy, CURLH_HEADER, -1, header));) {
             std::string name = header->name;
             std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
             response.headers[name] = header->value;
@@ -57,7 +56,7 @@ struct HttpClient::Transfer {
         if (result == CURLE_WRITE_ERROR) {
             response.error = fmt::format("The reply is longer than {} bytes", maxBodyBytes);
         } else if (result != CURLE_OK) {
-            response.error = curl_easy_strerror(result);
+            response.error = Curl().easy_strerror(result);
         } else if (status >= kFirstErrorStatus) {
             response.error = fmt::format("HTTP status {}", status);
         }
@@ -75,14 +74,12 @@ HttpClient& HttpClient::Instance() {
 }
 
 HttpClient::HttpClient(std::chrono::milliseconds waitPerFrame) : waitPerFrame(waitPerFrame) {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi = curl_multi_init();
     Runtime::Current().frameStarted.Subscribe(*this, [this] { Poll(); });
 }
 
 HttpClient::~HttpClient() {
     transfers.clear();
-    curl_multi_cleanup(multi);
+    if (multi) Curl().multi_cleanup(multi);
 }
 
 void HttpClient::Get(const Owner& owner, const std::string& url, Callback done, const HttpOptions& options) {
@@ -95,34 +92,36 @@ void HttpClient::Get(const Owner& owner, const std::string& url, Callback done, 
         return;
     }
 
+    // Loading the library and setting up TLS take milliseconds, which the first frame need not wait for.
+    if (!multi) multi = Curl().multi_init();
     Transfer& transfer =
         *transfers.emplace_back(new Transfer{multi, owner.GetLife(), std::move(done), options.maxBodyBytes});
     for (const std::string& header : options.headers) {
-        transfer.requestHeaders = curl_slist_append(transfer.requestHeaders, header.c_str());
+        transfer.requestHeaders = Curl().slist_append(transfer.requestHeaders, header.c_str());
     }
     CURL* easy = transfer.easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.requestHeaders);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Torvane");
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
+    Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.requestHeaders);
+    Curl().easy_setopt(easy, CURLOPT_USERAGENT, "Torvane");
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
     // Without this, dropping a transfer stalls the frame until its name look-up has given up.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_multi_add_handle(multi, easy);
+    Curl().easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    Curl().multi_add_handle(multi, easy);
 }
 
 void HttpClient::MoveTransfersOn() {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + waitPerFrame;
-    for (int running = 0; curl_multi_perform(multi, &running) == CURLM_OK && running > 0;) {
+    for (int running = 0; Curl().multi_perform(multi, &running) == CURLM_OK && running > 0;) {
         const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
         if (left <= 0) return;
-        curl_multi_poll(multi, nullptr, 0, static_cast<int>(left), nullptr);
+        Curl().multi_poll(multi, nullptr, 0, static_cast<int>(left), nullptr);
     }
 }
 
@@ -134,7 +133,7 @@ void HttpClient::Poll() {
     // Taken off the list before anybody is called, since an answer may lead to a new request.
     std::vector<std::unique_ptr<Transfer>> finished;
     int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (const CURLMsg* message = Curl().multi_info_read(multi, &queued)) {
         const auto found = std::ranges::find(transfers, message->easy_handle, &Transfer::easy);
         (*found)->Finish(message->data.result);
         finished.push_back(std::move(*found));

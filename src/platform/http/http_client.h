@@ -57,7 +57,8 @@ private:
     void Poll();
     void MoveTransfersOn();
 
-    void* multi;
+    // Made with the first transfer.
+    void* multi = nullptr;
     std::chrono::milliseconds waitPerFrame;
     std::vector<std::unique_ptr<Transfer>> transfers;
     std::map<std::string, std::function<HttpResponse()>> localAnswers;

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
-#include <curl/curl.h>
+#include "platform/http/curl_library.h"
 
 namespace torvane {
 
-using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+using CurlText = std::unique_ptr<char, decltype(Curl().free)>;
 
 std::string UrlEscape(std::string_view text) {
     if (text.empty()) return {};
-    const CurlText escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+    const CurlText escaped(Curl().easy_escape(nullptr, text.data(), static_cast<int>(text.size())), Curl().free);
     return escaped ? escaped.get() : "";
 }
 
@@ -19,8 +19,8 @@ std::string UrlUnescape(std::string_view text) {
     std::string spaced(text);
     std::ranges::replace(spaced, '+', ' ');
     int length = 0;
-    const CurlText plain(curl_easy_unescape(nullptr, spaced.c_str(), static_cast<int>(spaced.size()), &length),
-                         curl_free);
+    const CurlText plain(Curl().easy_unescape(nullptr, spaced.c_str(), static_cast<int>(spaced.size()), &length),
+                         Curl().free);
     return plain ? std::string(plain.get(), length) : std::string();
 }
 

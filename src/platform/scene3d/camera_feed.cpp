@@ -14,11 +14,13 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
     if (shown.IsEmpty() || painter.state.alpha <= 0) return;
 
     if (camera && camera->IsActiveInHierarchy()) {
-        const glm::ivec2 size(shown.Size());
-        if (!texture || glm::ivec2(texture->Width(), texture->Height()) != size) {
-            texture = std::make_unique<Texture>(size.x, size.y);
+        const glm::ivec2 size(shown.Size()), storage = StorageSizeFor(size);
+        if (!texture || glm::ivec2(texture->Width(), texture->Height()) != storage) {
+            texture = std::make_unique<Texture>(storage.x, storage.y);
         }
         picture = SceneRenderer::Render(painter, RenderList(*camera), *texture, whole.Moved(-shown.Min()));
+        // What is shown lies at the top left; GL counts rows from the bottom.
+        picture.uv = {0, 1, float(size.x) / storage.x, -float(size.y) / storage.y};
         share = Rect::Between((shown.Min() - whole.Min()) / whole.Size(), (shown.Max() - whole.Min()) / whole.Size());
     }
     const Rect placed = Rect::Between(rect.Min() + share.Min() * rect.Size(), rect.Min() + share.Max() * rect.Size());

@@ -34,9 +34,12 @@ TextureRegion RenderedPicture::Realize(Painter& painter, Vec2 pixelSize) {
     if (print) return print->region;
 
     const Rect frame{0, 0, static_cast<float>(key.size), std::max(1.0f, std::round(key.size * size.y / size.x))};
-    auto texture = std::make_unique<Texture>(key.size, static_cast<int>(frame.h));
-    const TextureRegion region = SceneRenderer::Render(painter, scene, *texture, frame);
-    return rasters.Adopt(key, std::move(texture), region.uv).region;
+    const glm::ivec2 storage = StorageSizeFor(glm::ivec2(frame.Size()));
+    auto texture = std::make_unique<Texture>(storage.x, storage.y);
+    TextureRegion region = SceneRenderer::Render(painter, scene, *texture, frame);
+    // The frame lies at the top left; GL counts rows from the bottom.
+    region.uv = {0, 1, frame.w / static_cast<float>(storage.x), -frame.h / static_cast<float>(storage.y)};
+    return rasters.Adopt(key, std::move(texture), region, frame.Size()).region;
 }
 
 }  // namespace torvane

@@ -71,6 +71,14 @@ void LocalStore::Open(const std::string& name) {
     if (database->execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
         throw SQLite::Exception("the integrity check failed", SQLITE_CORRUPT);
     }
+    if (database->execAndGet("PRAGMA page_count").getInt() == 0) {
+        // Each step of making a file would wait for the disk, a dozen times before a first start's first frame. None
+        // of them holds anything to lose, and a checkpoint at the end makes them all lasting at once.
+        database->exec(
+            "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+            "PRAGMA synchronous=FULL");
+        database->execAndGet("PRAGMA wal_checkpoint(FULL)");
+    }
     // The cache, in KiB, holds the largest value whole: one that spills over has its pages written twice.
     database->exec(
         "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-32768;"

@@ -41,7 +41,32 @@ std::vector<CanvasLayer*> Canvas::LaidOutLayers() {
     return active;
 }
 
+void Canvas::ForeseePictures(RasterCache* rasters) {
+    const Rect clip = toPixels.Apply(Rect::Between({0, 0}, size));
+    for (CanvasLayer* layer : LaidOutLayers())
+        ForeseeWidget(*layer, toPixels * layer->LocalToParent(), clip, 1, rasters);
+}
+
+// Goes where DrawWidget goes.
+void Canvas::ForeseeWidget(Widget& widget, const Transform2D& localToPixels, const Rect& clip, float alpha,
+                           RasterCache* rasters) {
+    alpha *= std::min(widget.alpha, 1.0f);
+    if (alpha < kFaintestAlpha || widget.scale.x == 0 || widget.scale.y == 0) return;
+    const Rect bounds = localToPixels.Apply(widget.LocalRect());
+    if (!bounds.Inset(-40 * PixelsPerUnit()).Intersection(clip).IsEmpty())
+        widget.ForeseePictures(localToPixels, rasters);
+    const Rect inner = widget.clips ? clip.Intersection(bounds) : clip;
+    if (inner.IsEmpty()) return;
+    for (Widget* child : widget.ActiveChildren()) {
+        if (!child->host) ForeseeWidget(*child, localToPixels * child->LocalToParent(), inner, alpha, rasters);
+    }
+    for (Widget* guest : widget.ActiveGuests()) {
+        ForeseeWidget(*guest, toPixels * guest->LocalToCanvas(), inner, alpha, rasters);
+    }
+}
+
 void Canvas::Draw(Painter& painter) {
+    ForeseePictures(&painter.Rasters());
     const Painter::State outer = painter.state;
     painter.state.clip = toPixels.Apply(Rect::Between({0, 0}, size));
     for (CanvasLayer* layer : LaidOutLayers()) DrawWidget(painter, *layer, toPixels * layer->LocalToParent());

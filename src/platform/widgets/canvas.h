@@ -50,6 +50,9 @@ public:
 
     // Between the painter's BeginFrame and EndFrame.
     void Draw(Painter& painter);
+    // Lets the large drawings that the next frame shows be made side by side, and before there is a painter, beside
+    // whatever comes first. Draw does this itself.
+    void ForeseePictures(RasterCache* rasters);
     // What can be read, and what a touch would reach, right now.
     ScreenDescription Describe();
 
@@ -83,6 +86,8 @@ private:
 
     std::vector<CanvasLayer*> LaidOutLayers();
     void DrawWidget(Painter& painter, Widget& widget, const Transform2D& localToPixels);
+    void ForeseeWidget(Widget& widget, const Transform2D& localToPixels, const Rect& clip, float alpha,
+                       RasterCache* rasters);
     static Widget* HitTest(Widget& widget, const Transform2D& localToCanvas, Vec2 point);
     static void Sight(Widget& widget, const Transform2D& localToCanvas, Rect clip, float alpha,
                       std::vector<Sighting>& seen);

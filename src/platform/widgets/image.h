@@ -26,9 +26,13 @@ public:
 
 protected:
     void Draw(Painter& painter) override;
+    void ForeseePictures(const Transform2D& localToPixels, RasterCache* rasters) override;
     Vec2 MeasureContent(float availableWidth) override;
 
 private:
+    // Where Draw puts the picture, or all of it when it is cropped; in local units.
+    Rect PictureRect() const;
+
     Sprite sprite;
     Color tint;
     ImageFit fit = ImageFit::Contain;

@@ -13,6 +13,7 @@
 namespace torvane {
 
 class Painter;
+class RasterCache;
 
 // A width or height that follows the content.
 inline constexpr float kAuto = -1;
@@ -146,6 +147,8 @@ public:
 protected:
     // For subclasses, all in local coordinates.
     virtual void Draw(Painter& /*painter*/) {}
+    // Before a frame is drawn: tells the pictures that Draw will show at what size. See Picture::Foresee.
+    virtual void ForeseePictures(const Transform2D& /*localToPixels*/, RasterCache* /*rasters*/) {}
     virtual Vec2 MeasureContent(float availableWidth);
     virtual void ArrangeChildren();
     virtual bool ContainsPoint(Vec2 local) const { return LocalRect().Contains(local); }

@@ -51,6 +51,76 @@ TEST_F(PainterTest, AFrameThatOverflowsTheAtlasIsStillRight) {
     EXPECT_TRUE(display.Capture([&](Painter& painter) { draw(painter, true); }).pixels == calm.pixels);
 }
 
+// The atlas starts small and grows in the second frame, or at once when the first fills it.
+TEST_F(PainterTest, WhatIsInTheAtlasLooksTheSameOnceItHasGrown) {
+    const auto draw = [](Painter& painter, bool flood) {
+        painter.DrawText(TextLayout("Before", {}), {0, 0}, kRed);
+        painter.DrawPicture(*Art("glyphs/plus"), {100, 0, 64, 64});
+        for (float size = 120; flood && size < 200; ++size)
+            painter.DrawPicture(*Art("glyphs/minus"), {0, 150, size, size});
+        painter.DrawText(TextLayout("After", {}), {0, 50}, kRed);
+    };
+    const Bitmap small = display.Capture([&](Painter& painter) { draw(painter, false); });
+    EXPECT_NE(small.At(130, 30), small.At(199, 199));
+    EXPECT_TRUE(display.Capture([&](Painter& painter) { draw(painter, false); }).pixels == small.pixels);
+
+    Display another{Display::Kind::Offscreen, {200, 200}};
+    const auto flooded = [&](Display& display) {
+        return display.Capture([&](Painter& painter) { draw(painter, true); });
+    };
+    EXPECT_TRUE(flooded(another).pixels == flooded(display).pixels);
+}
+
+// Such textures get a spare row and column, which must not show.
+TEST_F(PainterTest, APictureWithSidesOfPowersOfTwoFillsItsPlaceToTheEdges) {
+    const Sprite plate = TextPlate("", {256, 128}, kRed);
+    const Bitmap frame = display.Capture([&](Painter& painter) {
+        painter.DrawPicture(*plate, {0, 0, 128, 64});
+        painter.DrawPicture(*plate, {0, 100, 256, 128});
+    });
+    for (const glm::ivec2 inside : {glm::ivec2(0, 0), {127, 0}, {0, 63}, {127, 63}, {0, 199}, {199, 100}}) {
+        EXPECT_EQ(frame.At(inside.x, inside.y), kRedPixel) << inside.x << ", " << inside.y;
+    }
+    for (const glm::ivec2 outside : {glm::ivec2(128, 30), {30, 64}}) {
+        EXPECT_NE(frame.At(outside.x, outside.y), kRedPixel) << outside.x << ", " << outside.y;
+    }
+}
+
+TEST_F(PainterTest, DrawsWithoutColourWhereAsked) {
+    const Sprite plate = TextPlate("", {40, 40}, kRed);
+    const Bitmap frame = display.Capture([&](Painter& painter) {
+        painter.state.grey = true;
+        painter.DrawPicture(*plate, {100, 100, 40, 40});
+        painter.FillRect({0, 0, 40, 40}, kRed);
+    });
+    for (const glm::ivec2 place : {glm::ivec2(120, 120), {20, 20}}) {
+        const Pixel pixel = frame.At(place.x, place.y);
+        EXPECT_GT(pixel.r, 40) << place.x;
+        EXPECT_EQ(pixel.r, pixel.g) << place.x;
+        EXPECT_EQ(pixel.g, pixel.b) << place.x;
+    }
+    EXPECT_EQ(frame.At(99, 120), frame.At(60, 60));
+}
+
+// Each run has drawings of its own, which the painter has not seen.
+TEST_F(PainterTest, AForeseenDrawingLooksAsOneMadeInPlace) {
+    const auto firstFrame = [&](bool foresee) {
+        Runtime fresh;
+        const Sprite logo = Art("brand/logo");
+        if (foresee) logo->Foresee({300, 150}, nullptr);
+        const Bitmap frame = display.Capture(
+            [&](Painter& painter) {
+                painter.DrawPicture(*logo, {0, 0, 300, 150});
+            },
+            false);
+        runtime.MakeCurrent();
+        return frame;
+    };
+    const Bitmap inPlace = firstFrame(false);
+    EXPECT_NE(inPlace.At(100, 50), inPlace.At(199, 199));
+    EXPECT_TRUE(firstFrame(true).pixels == inPlace.pixels);
+}
+
 TEST_F(PainterTest, DecodesSoundPicturesOnly) {
     const TemporaryFolder folder;
     Bitmap red(8, 4);
