@@ -77,6 +77,7 @@ void TownView::Start() {
 }
 
 void TownView::OnDisable() {
+    SceneView::OnDisable();
     input = {};
     lastTouch.reset();
 }

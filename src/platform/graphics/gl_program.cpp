@@ -10,6 +10,9 @@
 namespace torvane {
 namespace {
 
+// Counted by ReleaseCompiler; below zero when the compiler has not been used since it was let go.
+int framesSinceBuild = -1;
+
 void AttachShader(GLuint program, GLenum stage, const std::string& asset, std::string_view defines) {
     const auto body = ReadAsset(asset);
     if (!body) throw std::runtime_error(asset + " is missing");
@@ -36,6 +39,7 @@ GlProgram::GlProgram(std::string_view name, std::string_view defines) : id(glCre
     AttachShader(id, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", name), defines);
     AttachShader(id, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", name), defines);
     glLinkProgram(id);
+    framesSinceBuild = 0;
 
     GLint linked = 0;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
@@ -47,6 +51,13 @@ GlProgram::GlProgram(std::string_view name, std::string_view defines) : id(glCre
 
 GlProgram::~GlProgram() {
     glDeleteProgram(id);
+}
+
+void GlProgram::ReleaseCompiler() {
+    // Not in the frame of a build, which is slow enough, and which may be followed by more.
+    if (framesSinceBuild < 0 || framesSinceBuild++ == 0) return;
+    glReleaseShaderCompiler();
+    framesSinceBuild = -1;
 }
 
 void GlProgram::Use() const {

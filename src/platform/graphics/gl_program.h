@@ -16,6 +16,11 @@ public:
     void Use() const;
     int Uniform(const char* name) const;
 
+    // Software GL keeps megabytes of tables for building shaders, which a game needs in a few frames only. Called at
+    // the end of every frame, it lets them go in the frame after one that built programs; the next build makes them
+    // again in a few milliseconds.
+    static void ReleaseCompiler();
+
 private:
     unsigned id;
 };

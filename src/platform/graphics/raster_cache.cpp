@@ -1,5 +1,6 @@
 #include "platform/graphics/raster_cache.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -15,8 +16,9 @@ constexpr glm::ivec2 kAtlasSize{2040, 1020};
 constexpr glm::ivec2 kFirstAtlasSize = kAtlasSize / 2;
 constexpr int kLongestAtlasEntry = 254;
 constexpr int kShelfStep = 8;
-// Beyond this, large rasters that are not on screen are dropped.
-constexpr float kLargePixelBudget = 2e6f;
+// Large rasters that were not drawn in the last frame are kept up to about ten car cards' worth, for a screen that
+// comes back; the least recently drawn go first.
+constexpr float kUnseenPixelBudget = 2.5e5f;
 
 }  // namespace
 
@@ -34,14 +36,27 @@ RasterCache::RasterCache(TriangleBatch& batch) : batch(batch), atlas(kFirstAtlas
 
 void RasterCache::BeginFrame(bool still) {
     std::erase_if(streaks, [this](const auto& entry) { return entry.second.lastFrame < frame; });
-    float largePixels = 0;
-    for (const auto& [key, entry] : large) largePixels += entry.raster.size.x * entry.raster.size.y;
-    if (largePixels > kLargePixelBudget) {
-        std::erase_if(large, [this](const auto& entry) { return entry.second.lastFrame < frame; });
-    }
+    DropUnseenLargeRasters();
     ++frame;
     isStill = still;
     if (frame > 1) GrowAtlas();
+}
+
+void RasterCache::DropUnseenLargeRasters() {
+    std::vector<decltype(large)::iterator> unseen;
+    float unseenPixels = 0;
+    for (auto entry = large.begin(); entry != large.end(); ++entry) {
+        if (entry->second.lastFrame >= frame) continue;
+        unseen.push_back(entry);
+        unseenPixels += entry->second.raster.size.x * entry->second.raster.size.y;
+    }
+    if (unseenPixels <= kUnseenPixelBudget) return;
+    std::ranges::sort(unseen, {}, [](const auto& entry) { return entry->second.lastFrame; });
+    for (const auto& entry : unseen) {
+        if (unseenPixels <= kUnseenPixelBudget) break;
+        unseenPixels -= entry->second.raster.size.x * entry->second.raster.size.y;
+        large.erase(entry);
+    }
 }
 
 void RasterCache::GrowAtlas() {

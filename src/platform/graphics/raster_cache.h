@@ -1,6 +1,6 @@
 // Keeps glyphs, drawings, corners and rendered pictures in GL memory at the sizes they are shown at. Small ones share
-// an atlas, which starts afresh when it is full; large ones have textures that go when they fall out of use. The
-// painter owns it.
+// an atlas, which starts afresh when it is full; large ones have textures, of which those out of sight go when there
+// are more than a few. The painter owns it.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +68,7 @@ private:
         std::int64_t firstFrame, lastFrame;
     };
 
+    void DropUnseenLargeRasters();
     void ResetAtlas();
     void GrowAtlas();
     glm::ivec2 Allocate(glm::ivec2 size);

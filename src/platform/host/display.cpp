@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/graphics/gl_program.h"
 #include "platform/graphics/painter.h"
 #include "platform/runtime/assets.h"
 
@@ -120,6 +121,7 @@ void Display::Draw(const Drawing& draw, bool still) {
     painter->BeginFrame(PixelSize(), kBackground, still);
     draw(*painter);
     painter->EndFrame();
+    GlProgram::ReleaseCompiler();
 }
 
 void Display::Present(const Drawing& draw) {

@@ -21,10 +21,6 @@ CurlLibrary Load() {
     };
     CurlLibrary curl{};
     find(curl.global_init, "curl_global_init");
-    find(curl.free, "curl_free");
-    find(curl.strnequal, "curl_strnequal");
-    find(curl.easy_escape, "curl_easy_escape");
-    find(curl.easy_unescape, "curl_easy_unescape");
     find(curl.easy_init, "curl_easy_init");
     find(curl.easy_setopt, "curl_easy_setopt");
     find(curl.easy_getinfo, "curl_easy_getinfo");

@@ -9,10 +9,6 @@ namespace torvane {
 
 struct CurlLibrary {
     decltype(&curl_global_init) global_init;
-    decltype(&curl_free) free;
-    decltype(&curl_strnequal) strnequal;
-    decltype(&curl_easy_escape) easy_escape;
-    decltype(&curl_easy_unescape) easy_unescape;
     decltype(&curl_easy_init) easy_init;
     decltype(&curl_easy_setopt) easy_setopt;
     decltype(&curl_easy_getinfo) easy_getinfo;

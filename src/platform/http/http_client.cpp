@@ -1,6 +1,8 @@
 #include "platform/http/http_client.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "platform/http/curl_library.h"
 #include "platform/runtime/log.h"
@@ -13,9 +15,15 @@ constexpr long kMaxRedirects = 5;
 constexpr int kFirstErrorStatus = 400;
 constexpr const char* kProtocols = "http,https";
 
+bool StartsWithInAnyCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && std::ranges::equal(text.substr(0, prefix.size()), prefix, {}, [](char c) {
+               return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+           });
+}
+
 // The library would guess a scheme for an address that has none.
 bool IsWebAddress(const std::string& url) {
-    const bool hasScheme = Curl().strnequal(url.c_str(), "http://", 7) || Curl().strnequal(url.c_str(), "https://", 8);
+    const bool hasScheme = StartsWithInAnyCase(url, "http://") || StartsWithInAnyCase(url, "https://");
     return hasScheme && url.find('\0') == std::string::npos;
 }
 

@@ -1,27 +1,65 @@
 #include "platform/http/url.h"
 
 #include <algorithm>
-#include <memory>
-
-#include "platform/http/curl_library.h"
+#include <optional>
 
 namespace torvane {
+namespace {
 
-using CurlText = std::unique_ptr<char, decltype(Curl().free)>;
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+// What an address may hold as it is: letters, digits and "-._~". Done here rather than by the HTTP library, which
+// would be loaded, with the dozen libraries that it brings, for a share link.
+bool IsUnreserved(char letter) {
+    const auto code = static_cast<unsigned char>(letter);
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || (code >= '0' && code <= '9') ||
+           letter == '-' || letter == '.' || letter == '_' || letter == '~';
+}
+
+std::optional<int> HexValue(char digit) {
+    if (digit >= '0' && digit <= '9') return digit - '0';
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::string UrlEscape(std::string_view text) {
-    if (text.empty()) return {};
-    const CurlText escaped(Curl().easy_escape(nullptr, text.data(), static_cast<int>(text.size())), Curl().free);
-    return escaped ? escaped.get() : "";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char letter : text) {
+        if (IsUnreserved(letter)) {
+            escaped += letter;
+            continue;
+        }
+        const auto code = static_cast<unsigned char>(letter);
+        escaped += '%';
+        escaped += kHexDigits[code >> 4];
+        escaped += kHexDigits[code & 0xF];
+    }
+    return escaped;
 }
 
 std::string UrlUnescape(std::string_view text) {
-    std::string spaced(text);
-    std::ranges::replace(spaced, '+', ' ');
-    int length = 0;
-    const CurlText plain(Curl().easy_unescape(nullptr, spaced.c_str(), static_cast<int>(spaced.size()), &length),
-                         Curl().free);
-    return plain ? std::string(plain.get(), length) : std::string();
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            plain += ' ';
+            continue;
+        }
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const std::optional<int> upper = HexValue(text[i + 1]), lower = HexValue(text[i + 2]);
+            if (upper && lower) {
+                plain += static_cast<char>(*upper << 4 | *lower);
+                i += 2;
+                continue;
+            }
+        }
+        plain += text[i];
+    }
+    return plain;
 }
 
 std::vector<std::pair<std::string, std::string>> UrlQuery(std::string_view url) {

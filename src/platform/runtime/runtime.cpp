@@ -1,6 +1,11 @@
 #include "platform/runtime/runtime.h"
 
 #include <cmath>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/runtime/log.h"
 
@@ -8,6 +13,14 @@ namespace torvane {
 namespace {
 
 Runtime* current = nullptr;
+
+// The allocator only ever gives back the top of its heap by itself. Screens come and go in thousands of small blocks,
+// and what they leave between the blocks that stay would be kept for good.
+void ReleaseFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -41,6 +54,7 @@ void Runtime::MakeCurrent() {
 void Runtime::RunFrame(double realSeconds) {
     MakeCurrent();
     clock.Advance(realSeconds);
+    if (std::exchange(freeMemoryToRelease, false)) ReleaseFreeMemory();
     frameStarted.Raise();
     scenes.LoadNextScene();
     scenes.StartNodes();

@@ -44,6 +44,9 @@ public:
     bool IsQuitRequested() const { return quitRequested; }
     // Tells every node, once.
     void Quit();
+    // At a calm moment, such as when a screen has closed: gives the heap's free pages back to the system at the start
+    // of the next frame, once what this one frees and draws has gone.
+    void ReleaseFreeMemorySoon() { freeMemoryToRelease = true; }
 
     Clock clock;
     Random random;
@@ -62,7 +65,7 @@ public:
 
 private:
     double unsteppedGameTime = 0;
-    bool paused = false, focused = true, quitRequested = false, hasQuit = false;
+    bool paused = false, focused = true, quitRequested = false, hasQuit = false, freeMemoryToRelease = false;
 };
 
 }  // namespace torvane

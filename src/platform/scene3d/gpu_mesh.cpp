@@ -9,7 +9,7 @@
 namespace torvane {
 namespace {
 
-static_assert(sizeof(MeshVertex) == 28, "vertices go to GL as they are");
+static_assert(sizeof(MeshVertex) == 24, "vertices go to GL as they are");
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -59,7 +59,7 @@ GpuMesh::GpuMesh(const Mesh& mesh)
     DescribeAttribute(0, 3, GL_FLOAT, offsetof(MeshVertex, position));
     DescribeAttribute(1, 4, GL_INT_2_10_10_10_REV, offsetof(MeshVertex, normal));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
-    DescribeAttribute(3, 2, GL_FLOAT, offsetof(MeshVertex, uv));
+    DescribeAttribute(3, 2, GL_UNSIGNED_SHORT, offsetof(MeshVertex, uv));
 }
 
 GpuMesh::~GpuMesh() {

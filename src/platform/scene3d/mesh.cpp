@@ -26,6 +26,12 @@ PackedNormal::operator Vec3() const {
     return normal;
 }
 
+PackedUv::PackedUv(Vec2 uv) : steps(glm::round(glm::clamp(uv, 0.0f, 1.0f) * 65535.0f)) {}
+
+PackedUv::operator Vec2() const {
+    return Vec2(steps) / 65535.0f;
+}
+
 PackedColor::PackedColor(Color color)
     : channels(glm::round(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f)) {}
 

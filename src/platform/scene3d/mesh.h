@@ -55,11 +55,23 @@ private:
     glm::u8vec4 channels;
 };
 
-// 28 bytes, laid out as GL memory takes it, since towns and cars have hundreds of thousands.
+// A place in a picture, from 0 to 1 across and down, in 16 bits an axis: the ends are exact, and between them it is
+// finer than any picture's texels.
+class PackedUv {
+public:
+    PackedUv(Vec2 uv = Vec2(0));
+    operator Vec2() const;
+    bool operator==(const PackedUv&) const = default;
+
+private:
+    glm::u16vec2 steps;
+};
+
+// 24 bytes, laid out as GL memory takes it, since towns and cars have hundreds of thousands.
 struct MeshVertex {
     Vec3 position{0};
     PackedNormal normal;  // Zero for a surface that takes no light.
-    Vec2 uv{0};
+    PackedUv uv;
     PackedColor color;
 };
 

@@ -148,9 +148,9 @@ MeshBuilder& MeshBuilder::Panel(Vec3 center, Vec2 size) {
     const Vec3 up(0, size.y / 2, 0);
     const Ring face{center - across - up, center + across - up, center + across + up, center - across + up};
     if (MeshVertex* corners = AddFace(face, pen.color.a < 1)) {
-        corners[0].uv = {0, 1};
-        corners[1].uv = {1, 1};
-        corners[2].uv = {1, 0};
+        corners[0].uv = Vec2(0, 1);
+        corners[1].uv = Vec2(1, 1);
+        corners[2].uv = Vec2(1, 0);
     }
     return *this;
 }

@@ -36,7 +36,7 @@ TextureRegion RenderedPicture::Realize(Painter& painter, Vec2 pixelSize) {
     const Rect frame{0, 0, static_cast<float>(key.size), std::max(1.0f, std::round(key.size * size.y / size.x))};
     const glm::ivec2 storage = StorageSizeFor(glm::ivec2(frame.Size()));
     auto texture = std::make_unique<Texture>(storage.x, storage.y);
-    TextureRegion region = SceneRenderer::Render(painter, scene, *texture, frame);
+    TextureRegion region = SceneRenderer::Render(painter, scene, *texture, frame, SceneRenderer::Use::Print);
     // The frame lies at the top left; GL counts rows from the bottom.
     region.uv = {0, 1, frame.w / static_cast<float>(storage.x), -frame.h / static_cast<float>(storage.y)};
     return rasters.Adopt(key, std::move(texture), region, frame.Size()).region;

@@ -15,9 +15,12 @@ namespace {
 // How often the target is fitted to the largest picture of late, in pictures drawn.
 constexpr int kRendersBetweenFittings = 240;
 constexpr float kLongestPictureSide = 512;
-// A mesh that has not been drawn for this long, such as a car that was only photographed, leaves GL memory. Uploading
-// it again takes well under a millisecond.
+// A mesh that has not been drawn in a live view for this long leaves GL memory. Uploading it again takes well under a
+// millisecond.
 constexpr std::int64_t kFramesToKeepMeshes = 600;
+// One that only prints drew, such as a car that was photographed, goes sooner: long enough for the prints of a list of
+// cars, made one a frame, and those of a card as it grows.
+constexpr std::int64_t kFramesToKeepPrintedMeshes = 60;
 
 // A picture is asked for at about the size that it covers on screen, in steps that a zoom does not churn through.
 TextureRegion RealizePicture(Painter& painter, const RenderList& list, const RenderList::Item& item, Vec2 frameSize) {
@@ -70,8 +73,8 @@ void SceneRenderer::Shader::SetItem(const RenderList::Item& item, const TextureR
     glUniform4f(pictureRect, picture.uv.x, picture.uv.y, picture.uv.w, picture.uv.h);
 }
 
-TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, const Texture& texture,
-                                    const Rect& frame) {
+TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame,
+                                    Use use) {
     std::vector<TextureRegion> pictures;
     pictures.reserve(list.items.size());
     for (const RenderList::Item& item : list.items) {
@@ -85,16 +88,21 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
         target.Begin(size, list.background);
         const glm::ivec4 viewport(frame.x, static_cast<float>(texture.Height()) - frame.Max().y, frame.w, frame.h);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-        renderer.Draw(list, pictures, painter.Frame());
+        renderer.Draw(list, pictures, painter.Frame(), use);
         target.Resolve(texture);
     });
     return {&texture, {0, 1, 1, -1}};
 }
 
-void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame) {
-    std::erase_if(meshes, [frame](const auto& entry) {
-        return entry.first.expired() || entry.second.lastFrame < frame - kFramesToKeepMeshes;
-    });
+std::size_t SceneRenderer::MeshesInGlMemory() {
+    return PerGame<SceneRenderer>().meshes.size();
+}
+
+void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame,
+                         Use use) {
+    std::erase_if(meshes,
+                  [frame](const auto& entry) { return entry.first.expired() || entry.second.keptUntil < frame; });
+    const std::int64_t keptUntil = frame + (use == Use::Live ? kFramesToKeepMeshes : kFramesToKeepPrintedMeshes);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -116,8 +124,8 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
         if (std::exchange(current, shader) != shader) shader->SetScene(list);
         shader->SetItem(item, pictures[i]);
         glFrontFace(glm::determinant(glm::mat3(item.worldMatrix)) < 0 ? GL_CW : GL_CCW);
-        Upload& upload = meshes.try_emplace(item.mesh, *item.mesh, frame).first->second;
-        upload.lastFrame = frame;
+        Upload& upload = meshes.try_emplace(item.mesh, *item.mesh).first->second;
+        upload.keptUntil = std::max(upload.keptUntil, keptUntil);
         upload.mesh.Draw(item.part - item.mesh->parts.data());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

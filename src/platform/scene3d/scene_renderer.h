@@ -16,8 +16,15 @@ class Painter;
 
 class SceneRenderer {
 public:
+    // A live view is drawn again in the next frame; a print is made once and kept, so its meshes need not stay in GL
+    // memory for long.
+    enum class Use { Live, Print };
+
     // `frame` is where the camera's whole picture lies in the texture, in pixels from its top left; it may overhang.
-    static TextureRegion Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame);
+    static TextureRegion Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame,
+                                Use use = Use::Live);
+    // How many meshes the game's renderer holds in GL memory.
+    static std::size_t MeshesInGlMemory();
 
 private:
     class Shader {
@@ -32,13 +39,14 @@ private:
     };
 
     struct Upload {
-        Upload(const Mesh& mesh, std::int64_t frame) : mesh(mesh), lastFrame(frame) {}
+        explicit Upload(const Mesh& mesh) : mesh(mesh) {}
 
         GpuMesh mesh;
-        std::int64_t lastFrame;
+        // The last frame for which it is kept, unless drawn again.
+        std::int64_t keptUntil = 0;
     };
 
-    void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame);
+    void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame, Use use);
     MultisampleTarget& TargetFor(glm::ivec2 size);
 
     Shader plainShader{""};

@@ -24,11 +24,13 @@ public:
     // Above 1 zooms in.
     Event<float> pinched;
 
+protected:
+    // A window's view is out of sight once the window has gone; its picture is drawn anew when it comes back.
+    void OnDisable() override { feed.Release(); }
+
 private:
     void Awake() override;
     void Update() override { ViewCamera(); }
-    // A window's view is out of sight once the window has gone; its picture is drawn anew when it comes back.
-    void OnDisable() override { feed.Release(); }
     void Draw(Painter& painter) override;
 
     void OnPointerDown(const Pointer& pointer) override { pressed.Raise(pointer); }

@@ -1,5 +1,7 @@
 #include "ui/windows/window.h"
 
+#include "platform/runtime/runtime.h"
+
 namespace torvane {
 
 Window::Window(const Options& options) : options(options), isShown(options.isVisibleOnActivation) {
@@ -42,6 +44,7 @@ void Window::Hide() {
         SetActive(false);
         SetHiding(false);
         OnHidden();
+        Runtime::Current().ReleaseFreeMemorySoon();
     };
     if (options.transitionType == TransitionType::None) return finish();
     hideTweener = Fade(0, finish);

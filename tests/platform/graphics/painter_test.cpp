@@ -88,6 +88,10 @@ TEST_F(PainterTest, APictureWithSidesOfPowersOfTwoFillsItsPlaceToTheEdges) {
 
 TEST_F(PainterTest, DrawsWithoutColourWhereAsked) {
     const Sprite plate = TextPlate("", {40, 40}, kRed);
+    // The shader compiler is let go after the first frames, and the grey shader is only built when first needed.
+    for (int frame = 0; frame < 2; ++frame) {
+        display.Capture([&](Painter& painter) { painter.FillRect({0, 0, 40, 40}, kRed); });
+    }
     const Bitmap frame = display.Capture([&](Painter& painter) {
         painter.state.grey = true;
         painter.DrawPicture(*plate, {100, 100, 40, 40});

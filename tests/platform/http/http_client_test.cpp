@@ -71,5 +71,23 @@ TEST(UrlTest, QueriesAreSplitThenUnescaped) {
     EXPECT_EQ(UrlUnescape(UrlEscape("a+b &/é")), "a+b &/é");
 }
 
+TEST(UrlTest, EscapesAllButLettersDigitsAndFourMarks) {
+    EXPECT_EQ(UrlEscape(""), "");
+    EXPECT_EQ(UrlEscape("Az09-._~"), "Az09-._~");
+    EXPECT_EQ(UrlEscape("a b&/=?+%é"), "a%20b%26%2F%3D%3F%2B%25%C3%A9");
+    EXPECT_EQ(UrlEscape(std::string("\0\x7F\xFF", 3)), "%00%7F%FF");
+    std::string everyByte;
+    for (int code = 0; code < 256; ++code) everyByte += static_cast<char>(code);
+    EXPECT_EQ(UrlUnescape(UrlEscape(everyByte)), everyByte);
+}
+
+TEST(UrlTest, UnescapingLeavesBrokenEscapesAsTheyAre) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"%4a%4A%c3%A9", "JJé"}, {"a+b", "a b"}, {"100%", "100%"}, {"%4", "%4"},
+        {"%g1%1g", "%g1%1g"},    {"%%41", "%A"}, {"%2B", "+"},     {"%00", std::string(1, '\0')},
+    };
+    for (const auto& [escaped, plain] : cases) EXPECT_EQ(UrlUnescape(escaped), plain) << escaped;
+}
+
 }  // namespace
 }  // namespace torvane

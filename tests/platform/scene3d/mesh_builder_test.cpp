@@ -93,7 +93,7 @@ TEST(MeshBuilder, BakingTintsEachSlotOnceAndKeepsShadowsApart) {
         EXPECT_NEAR(Color(baked->vertices[index].color).r, 0.25f, 0.5f / 255);
 }
 
-TEST(MeshVertex, NormalsAndColoursKeepWhatAFaceShows) {
+TEST(MeshVertex, NormalsColoursAndPicturePlacesKeepWhatAFaceShows) {
     EXPECT_EQ(Vec3(PackedNormal(Vec3(0))), Vec3(0));
     for (const Vec3 normal : {Vec3(1, 0, 0), Vec3(0, -1, 0), glm::normalize(Vec3(-1, 2, -3)), Vec3(0, 0, -1)}) {
         EXPECT_LT(glm::distance(Vec3(PackedNormal(normal)), normal), 2.0f / 511) << normal.x << normal.y << normal.z;
@@ -103,6 +103,10 @@ TEST(MeshVertex, NormalsAndColoursKeepWhatAFaceShows) {
     EXPECT_EQ(packed.g, 1);
     EXPECT_EQ(packed.b, 0);
     EXPECT_NEAR(packed.a, 0.55f, 0.5f / 255);
+    // A picture's corners land on its edges exactly.
+    EXPECT_EQ(Vec2(PackedUv(Vec2(0, 1))), Vec2(0, 1));
+    EXPECT_EQ(Vec2(PackedUv(Vec2(-0.5f, 2))), Vec2(0, 1));
+    EXPECT_NEAR(Vec2(PackedUv(Vec2(0.3f))).x, 0.3f, 0.5f / 65535);
 }
 
 }  // namespace

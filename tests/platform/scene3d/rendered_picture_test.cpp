@@ -6,8 +6,10 @@
 #include "platform/host/display.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene3d/camera.h"
+#include "platform/scene3d/camera_feed.h"
 #include "platform/scene3d/mesh_builder.h"
 #include "platform/scene3d/mesh_node.h"
+#include "platform/scene3d/scene_renderer.h"
 #include "platform/scene3d/world3d.h"
 
 namespace torvane {
@@ -42,6 +44,26 @@ TEST_F(RenderedPictureTest, ASmallPictureAfterALargeOneShowsOnlyItsOwnScene) {
     for (const glm::ivec2 spot : {glm::ivec2(40, 40), glm::ivec2(5, 5), glm::ivec2(75, 75)}) {
         EXPECT_EQ(frame.At(spot.x, spot.y), kBlue) << spot.x << ", " << spot.y;
     }
+}
+
+// A print is kept as pixels, so what it drew leaves GL memory soon, while a live view's meshes stay.
+TEST_F(RenderedPictureTest, APrintLetsItsMeshesGoAndDrawsThemAgainAtAnotherSize) {
+    camera.viewport = {0, 0, 200, 200};
+    RenderedPicture picture(camera);
+    display.Capture([&](Painter& painter) { painter.DrawPicture(picture, {0, 0, 200, 200}); });
+    EXPECT_EQ(SceneRenderer::MeshesInGlMemory(), 1);
+
+    box.SetActive(false);
+    world.Add<MeshNode>(MeshBuilder().Paint(0x0000FF).Unlit().Box(Vec3(0, -5, 0), Vec3(3)).Build());
+    CameraFeed feed;
+    for (int frame = 0; frame < 100; ++frame) {
+        display.Capture([&](Painter& painter) { feed.Draw(painter, &camera, {0, 0, 200, 200}); });
+    }
+    EXPECT_EQ(SceneRenderer::MeshesInGlMemory(), 1);
+
+    const Bitmap frame = display.Capture([&](Painter& painter) { painter.DrawPicture(picture, {0, 0, 100, 100}); });
+    EXPECT_EQ(frame.At(50, 50), kRed);
+    EXPECT_EQ(SceneRenderer::MeshesInGlMemory(), 2);
 }
 
 }  // namespace
