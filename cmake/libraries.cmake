@@ -4,9 +4,10 @@ find_package(PkgConfig REQUIRED)
 find_package(box2d REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 pkg_check_modules(COMMON REQUIRED fmt spdlog nlohmann_json glm)
-pkg_check_modules(SYSTEM REQUIRED sdl2 SDL2_ttf SDL2_image glesv2 openal libsecret-1 libnotify sqlite3)
-# Loaded when first used (see platform/http/curl_library.h), so only its headers are taken.
-pkg_check_modules(CURL REQUIRED libcurl)
+pkg_check_modules(SYSTEM REQUIRED sdl2 SDL2_ttf SDL2_image glesv2 openal sqlite3)
+# Loaded when first used (see platform/http/curl_library.h and platform/host/shared_library.h), so only their headers
+# are taken.
+pkg_check_modules(LOADED_LATER REQUIRED libcurl libsecret-1 libnotify)
 
 # Usable from every folder.
 add_library(torvane_common_libraries INTERFACE)
@@ -15,5 +16,5 @@ target_link_libraries(torvane_common_libraries INTERFACE ${COMMON_LIBRARIES})
 # Usable from platform/ alone. Only the include paths are taken from pkg-config, since its other flags would not
 # match the precompiled header.
 add_library(torvane_system_libraries INTERFACE)
-target_include_directories(torvane_system_libraries SYSTEM INTERFACE ${SYSTEM_INCLUDE_DIRS} ${CURL_INCLUDE_DIRS})
+target_include_directories(torvane_system_libraries SYSTEM INTERFACE ${SYSTEM_INCLUDE_DIRS} ${LOADED_LATER_INCLUDE_DIRS})
 target_link_libraries(torvane_system_libraries INTERFACE SQLiteCpp box2d ${SYSTEM_LIBRARIES} ${CMAKE_DL_LIBS})

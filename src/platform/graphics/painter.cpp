@@ -86,7 +86,9 @@ struct Painter::Impl {
     Brush AtlasBrush() const { return {Shading::Textured, &rasters.Atlas()}; }
 
     Brush PlainBrush(const Rect& bounds, bool opaque) const {
-        if (bounds.w * bounds.h < kLargeArea) return AtlasBrush();
+        // The first frame draws everything through the atlas, so that a driver without a GPU has one way of drawing
+        // to compile before anything shows, not three. Blended, an opaque colour gives the same pixels.
+        if (bounds.w * bounds.h < kLargeArea || frame == 1) return AtlasBrush();
         return {opaque ? Shading::Opaque : Shading::Plain};
     }
 

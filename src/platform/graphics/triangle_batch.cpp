@@ -42,9 +42,10 @@ void TriangleBatch::Begin(Vec2 newPixelSize) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     if (pixelSize != newPixelSize) {
         pixelSize = newPixelSize;
-        SetPixelSize(plainProgram, pixelSize);
         SetPixelSize(texturedProgram, pixelSize);
-        if (greyProgram) SetPixelSize(*greyProgram, pixelSize);
+        for (const auto* program : {&plainProgram, &greyProgram}) {
+            if (*program) SetPixelSize(**program, pixelSize);
+        }
     }
     RestoreGl();
 }
@@ -109,12 +110,16 @@ void TriangleBatch::AddRect(const Rect& rect, const Rect& uv, Pixel top, Pixel b
 
 const GlProgram& TriangleBatch::ProgramFor(Shading shading) {
     if (shading == Shading::Textured) return texturedProgram;
-    if (shading != Shading::Grey) return plainProgram;
-    if (!greyProgram) {
-        greyProgram = std::make_unique<GlProgram>("painter", "#define TEXTURED\n#define GREY");
-        SetPixelSize(*greyProgram, pixelSize);
+    if (shading == Shading::Grey) return MadeWhenNeeded(greyProgram, "#define TEXTURED\n#define GREY");
+    return MadeWhenNeeded(plainProgram, "");
+}
+
+const GlProgram& TriangleBatch::MadeWhenNeeded(std::unique_ptr<GlProgram>& program, std::string_view defines) {
+    if (!program) {
+        program = std::make_unique<GlProgram>("painter", defines);
+        SetPixelSize(*program, pixelSize);
     }
-    return *greyProgram;
+    return *program;
 }
 
 void TriangleBatch::SetPixelSize(const GlProgram& program, Vec2 size) {

@@ -57,12 +57,12 @@ public:
 
 private:
     const GlProgram& ProgramFor(Shading shading);
+    const GlProgram& MadeWhenNeeded(std::unique_ptr<GlProgram>& program, std::string_view defines);
     static void SetPixelSize(const GlProgram& program, Vec2 size);
 
-    GlProgram plainProgram{"painter"};
     GlProgram texturedProgram{"painter", "#define TEXTURED"};
-    // Made when first needed, since most games start without anything grey.
-    std::unique_ptr<GlProgram> greyProgram;
+    // Made when first needed: the first frame draws only through textures, and most games start without anything grey.
+    std::unique_ptr<GlProgram> plainProgram, greyProgram;
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     int framebuffer = 0;
     Vec2 pixelSize{0};

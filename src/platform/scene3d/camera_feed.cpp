@@ -18,10 +18,10 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
         if (!texture || glm::ivec2(texture->Width(), texture->Height()) != storage) {
             texture = std::make_unique<Texture>(storage.x, storage.y);
         }
-        picture = SceneRenderer::Render(painter, RenderList(*camera), *texture, whole.Moved(-shown.Min()));
+        share = Rect::Between((shown.Min() - whole.Min()) / whole.Size(), (shown.Max() - whole.Min()) / whole.Size());
+        picture = SceneRenderer::Render(painter, RenderList(*camera, share), *texture, whole.Moved(-shown.Min()));
         // What is shown lies at the top left; GL counts rows from the bottom.
         picture.uv = {0, 1, float(size.x) / storage.x, -float(size.y) / storage.y};
-        share = Rect::Between((shown.Min() - whole.Min()) / whole.Size(), (shown.Max() - whole.Min()) / whole.Size());
     }
     const Rect placed = Rect::Between(rect.Min() + share.Min() * rect.Size(), rect.Min() + share.Max() * rect.Size());
     painter.DrawTexture(picture, placed, Color::White(), cornerRadius);

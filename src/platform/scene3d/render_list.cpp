@@ -18,14 +18,26 @@ auto DrawingOrder(const RenderList::Item& item) {
     return std::tuple(pass, item.blended ? -item.depth : item.depth);
 }
 
+// Stretches the drawn part of the view over the whole of clip space, so that the frustum's sides pass along its edges.
+Mat4 CropTo(const Rect& drawn) {
+    const Vec2 low(2 * drawn.x - 1, 1 - 2 * drawn.Max().y), high(2 * drawn.Max().x - 1, 1 - 2 * drawn.y);
+    const Vec2 scale = 2.0f / glm::max(high - low, 1e-6f), center = (low + high) / 2.0f;
+    Mat4 crop(1);
+    crop[0][0] = scale.x;
+    crop[1][1] = scale.y;
+    crop[3][0] = -scale.x * center.x;
+    crop[3][1] = -scale.y * center.y;
+    return crop;
+}
+
 }  // namespace
 
-RenderList::RenderList(Camera& camera)
+RenderList::RenderList(Camera& camera, const Rect& drawn)
     : viewProjection(camera.ViewProjection()),
       eye(camera.WorldPosition()),
       cameraRotation(camera.WorldRotation()),
       background(camera.background) {
-    const Mat4 rows = glm::transpose(viewProjection);
+    const Mat4 rows = glm::transpose(CropTo(drawn) * viewProjection);
     frustum = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
 

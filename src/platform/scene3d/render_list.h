@@ -26,7 +26,9 @@ public:
         float depth;
     };
 
-    explicit RenderList(Camera& camera);
+    // `drawn` is the part of the camera's viewport that will be drawn, in fractions of it from the top left; what
+    // lies wholly outside it is left out.
+    explicit RenderList(Camera& camera, const Rect& drawn = {0, 0, 1, 1});
 
     bool CanSee(const Bounds& bounds, const Mat4& worldMatrix) const;
     void Add(const MeshRef& mesh, const MeshPart& part, const Mat4& worldMatrix, const Material& material);

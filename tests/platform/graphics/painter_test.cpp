@@ -71,6 +71,25 @@ TEST_F(PainterTest, WhatIsInTheAtlasLooksTheSameOnceItHasGrown) {
     EXPECT_TRUE(flooded(another).pixels == flooded(display).pixels);
 }
 
+// The first frame draws them through the atlas, later ones with draw calls of their own.
+TEST_F(PainterTest, LargePlainAreasLookTheSameInTheFirstFrameAsLater) {
+    const auto draw = [](Painter& painter) {
+        painter.FillRect({0, 0, 200, 120}, Color::Hex(0x3366CC));
+        painter.FillGradient({0, 20, 200, 150}, kRed.WithAlpha(0.6f), Color::Hex(0x22AA44).WithAlpha(0.3f));
+        painter.FillRect({10, 10, 180, 180}, Color::Hex(0xFFCC00).WithAlpha(0.5f), 40);
+    };
+    const Bitmap first = display.Capture(draw);
+    const Bitmap later = display.Capture(draw);
+    ASSERT_EQ(first.pixels.size(), later.pixels.size());
+    // The two ways of drawing round colours a step apart at most, which layers of blending can add up.
+    int farthest = 0;
+    for (std::size_t i = 0; i < first.pixels.size(); ++i) {
+        const glm::ivec4 apart = glm::abs(glm::ivec4(first.pixels[i]) - glm::ivec4(later.pixels[i]));
+        farthest = std::max({farthest, apart.r, apart.g, apart.b, apart.a});
+    }
+    EXPECT_LE(farthest, 2);
+}
+
 // Such textures get a spare row and column, which must not show.
 TEST_F(PainterTest, APictureWithSidesOfPowersOfTwoFillsItsPlaceToTheEdges) {
     const Sprite plate = TextPlate("", {256, 128}, kRed);
@@ -112,11 +131,7 @@ TEST_F(PainterTest, AForeseenDrawingLooksAsOneMadeInPlace) {
         Runtime fresh;
         const Sprite logo = Art("brand/logo");
         if (foresee) logo->Foresee({300, 150}, nullptr);
-        const Bitmap frame = display.Capture(
-            [&](Painter& painter) {
-                painter.DrawPicture(*logo, {0, 0, 300, 150});
-            },
-            false);
+        Bitmap frame = display.Capture([&](Painter& painter) { painter.DrawPicture(*logo, {0, 0, 300, 150}); }, false);
         runtime.MakeCurrent();
         return frame;
     };

@@ -106,6 +106,34 @@ TEST_F(Scene3D, OnlyWhatIsInViewIsListedAndSeeThroughThingsComeLastFromTheBack) 
     EXPECT_EQ(depths, (std::vector<float>{3, 4, 2, 1}));
 }
 
+// A view that is partly covered lists only what the uncovered part shows.
+TEST_F(Scene3D, WhatLiesWhollyOutsideTheDrawnPartOfTheViewIsLeftOut) {
+    const MeshRef cube = MeshBuilder().Box(Vec3(0), Vec3(1)).Build();
+    // On screen, a grid of three by three with a good way between the cubes.
+    std::vector<Vec3> places;
+    for (const float x : {-1.5f, 0.0f, 1.5f}) {
+        for (const float y : {-2.5f, 0.0f, 2.5f}) places.push_back({x, y, 0});
+    }
+    for (const Vec3 place : places) world.Add<MeshNode>(cube, place);
+
+    // Each part's edges pass between the cubes.
+    for (const Rect drawn : {Rect{0, 0, 1, 1}, Rect{0, 0, 0.3f, 1}, Rect{0.3f, 0, 0.4f, 1}, Rect{0, 0, 1, 0.3f},
+                             Rect{0, 0.7f, 1, 0.3f}, Rect{0.3f, 0.3f, 0.4f, 0.4f}}) {
+        std::vector<Vec3> expected;
+        for (const Vec3 place : places) {
+            const Vec2 at = (*camera.WorldToScreen(place) - camera.viewport.Min()) / camera.viewport.Size();
+            if (drawn.Contains(at)) expected.push_back(place);
+        }
+        std::vector<Vec3> listed;
+        for (const RenderList::Item& item : RenderList(camera, drawn).items) listed.emplace_back(item.worldMatrix[3]);
+        const auto byPlace = [](Vec3 v) { return std::tuple(v.x, v.y, v.z); };
+        std::ranges::sort(expected, {}, byPlace);
+        std::ranges::sort(listed, {}, byPlace);
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(listed, expected) << "drawn part at " << drawn.x << ", " << drawn.y;
+    }
+}
+
 TEST_F(Scene3D, APoofRemovesItselfAndLeavesTheGamesGeneratorAlone) {
     const Random::State before = Rng().Save();
     const Handle<Particles3D> poof = world.Add<Particles3D>(ParticleStyle3D::Poof());

@@ -1,17 +1,59 @@
 #include "platform/services/notifications/local_notifications.h"
 
+#include <optional>
+
 #include <libnotify/notify.h>
 
+#include "platform/host/shared_library.h"
 #include "platform/runtime/assets.h"
+#include "platform/runtime/log.h"
 
 namespace torvane {
+namespace {
+
+// Loaded with the first notification shown, which is never before the game's first frame.
+struct Notifier {
+    decltype(&notify_is_initted) isInitted = nullptr;
+    decltype(&notify_init) init = nullptr;
+    decltype(&notify_notification_new) create = nullptr;
+    decltype(&notify_notification_set_category) setCategory = nullptr;
+    decltype(&notify_notification_show) show = nullptr;
+    decltype(&notify_notification_close) close = nullptr;
+    decltype(&g_object_unref) release = nullptr;
+
+    // Null when the library cannot be used, which is said once.
+    static const Notifier* Get() {
+        static const std::optional<Notifier> notifier = Load();
+        return notifier ? &*notifier : nullptr;
+    }
+
+private:
+    static std::optional<Notifier> Load() {
+        SharedLibrary library("libnotify.so.4");
+        Notifier notifier;
+        if (library.Find(notifier.isInitted, "notify_is_initted") && library.Find(notifier.init, "notify_init") &&
+            library.Find(notifier.create, "notify_notification_new") &&
+            library.Find(notifier.setCategory, "notify_notification_set_category") &&
+            library.Find(notifier.show, "notify_notification_show") &&
+            library.Find(notifier.close, "notify_notification_close") &&
+            library.Find(notifier.release, "g_object_unref")) {
+            return notifier;
+        }
+        LogWarning("Notifications cannot reach the desktop: {}", library.Problem());
+        return std::nullopt;
+    }
+};
+
+}  // namespace
 
 void LocalNotifications::CancelAll() {
     scheduled.clear();
     showingTitle.reset();
+    // Only a notifier that was loaded shows any.
     for (void* notification : std::exchange(showing, {})) {
-        notify_notification_close(static_cast<NotifyNotification*>(notification), nullptr);
-        g_object_unref(notification);
+        const Notifier& notifier = *Notifier::Get();
+        notifier.close(static_cast<NotifyNotification*>(notification), nullptr);
+        notifier.release(notification);
     }
 }
 
@@ -19,12 +61,13 @@ void LocalNotifications::ShowDue() {
     std::erase_if(scheduled, [this](const LocalNotification& entry) {
         if (entry.fireUnixSeconds > Time().UnixSeconds()) return false;
         showingTitle = entry.title;
-        if (reachesDesktop && (notify_is_initted() || notify_init(channel.name.c_str()))) {
+        const Notifier* notifier = reachesDesktop ? Notifier::Get() : nullptr;
+        if (notifier && (notifier->isInitted() || notifier->init(channel.name.c_str()))) {
             const std::string icon = AssetRoot() / "art/brand/icon.svg";
-            NotifyNotification* notification = notify_notification_new(entry.title.c_str(), nullptr, icon.c_str());
-            notify_notification_set_category(notification, channel.id.c_str());
+            NotifyNotification* notification = notifier->create(entry.title.c_str(), nullptr, icon.c_str());
+            notifier->setCategory(notification, channel.id.c_str());
             // A desktop without a notification service simply shows nothing.
-            notify_notification_show(notification, nullptr);
+            notifier->show(notification, nullptr);
             showing.push_back(notification);
         }
         return true;

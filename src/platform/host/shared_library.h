@@ -1,0 +1,33 @@
+// A system library that the game loads when it first needs it, rather than before its first frame, as linking it would.
+// Its functions are looked up by name; a library or function that is missing leaves the caller to do without.
+#pragma once
+
+#include <string>
+
+namespace torvane {
+
+class SharedLibrary {
+public:
+    // Never unloaded: libraries with global state cannot always be unloaded safely. Loads nothing when `name` is
+    // missing; Problem() says why.
+    explicit SharedLibrary(const char* name);
+
+    bool IsLoaded() const { return handle != nullptr; }
+    const std::string& Problem() const { return problem; }
+
+    // Sets `function`, or leaves it null and notes the problem. Also finds the functions of the libraries that this
+    // one brings.
+    template <typename Function>
+    bool Find(Function& function, const char* symbol) {
+        function = reinterpret_cast<Function>(Symbol(symbol));
+        return function != nullptr;
+    }
+
+private:
+    void* Symbol(const char* symbol);
+
+    void* handle = nullptr;
+    std::string problem;
+};
+
+}  // namespace torvane
