@@ -112,7 +112,7 @@ TEST_F(PainterTest, AForeseenDrawingLooksAsOneMadeInPlace) {
         Runtime fresh;
         const Sprite logo = Art("brand/logo");
         if (foresee) logo->Foresee({300, 150}, nullptr);
-        const Bitmap frame = display.Capture(
+        Bitmap frame = display.Capture(
             [&](Painter& painter) {
                 painter.DrawPicture(*logo, {0, 0, 300, 150});
             },
