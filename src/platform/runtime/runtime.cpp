@@ -14,6 +14,10 @@ namespace {
 
 Runtime* current = nullptr;
 
+// A screen that stays open frees memory as it goes too, so the heap is also trimmed once a second, which costs well
+// under a millisecond.
+constexpr int kFramesBetweenReleases = 60;
+
 // The allocator only ever gives back the top of its heap by itself. Screens come and go in thousands of small blocks,
 // and what they leave between the blocks that stay would be kept for good.
 void ReleaseFreeMemory() {
@@ -54,7 +58,10 @@ void Runtime::MakeCurrent() {
 void Runtime::RunFrame(double realSeconds) {
     MakeCurrent();
     clock.Advance(realSeconds);
-    if (std::exchange(freeMemoryToRelease, false)) ReleaseFreeMemory();
+    if (std::exchange(freeMemoryToRelease, false) || ++framesSinceRelease >= kFramesBetweenReleases) {
+        ReleaseFreeMemory();
+        framesSinceRelease = 0;
+    }
     frameStarted.Raise();
     scenes.LoadNextScene();
     scenes.StartNodes();

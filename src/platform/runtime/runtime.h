@@ -45,7 +45,7 @@ public:
     // Tells every node, once.
     void Quit();
     // At a calm moment, such as when a screen has closed: gives the heap's free pages back to the system at the start
-    // of the next frame, once what this one frees and draws has gone.
+    // of the next frame, once what this one frees and draws has gone. It is also done once a second.
     void ReleaseFreeMemorySoon() { freeMemoryToRelease = true; }
 
     Clock clock;
@@ -65,6 +65,7 @@ public:
 
 private:
     double unsteppedGameTime = 0;
+    int framesSinceRelease = 0;
     bool paused = false, focused = true, quitRequested = false, hasQuit = false, freeMemoryToRelease = false;
 };
 
