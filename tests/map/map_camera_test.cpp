@@ -46,11 +46,12 @@ protected:
 };
 
 TEST_F(MapCameraTest, TheGroundFollowsTheFingerAndAShortDragStaysATap) {
+    const Vec2 dealership = *camera.WorldToScreen(Vec3(0));
     Drag({4, 0});
     EXPECT_FALSE(controller.IsDragging());
     Drag({96, 80});
     EXPECT_TRUE(controller.IsDragging());
-    EXPECT_NEAR(glm::distance(*camera.WorldToScreen(Vec3(0)), kMiddle + Vec2(100, 80)), 0, 0.5);
+    EXPECT_NEAR(glm::distance(*camera.WorldToScreen(Vec3(0)), dealership + Vec2(100, 80)), 0, 0.5);
     Frame({});
     EXPECT_EQ(controller.totalSwipeDistance, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "core/analytics/report_records.h"
 #include "core/inventory/inventory_manager.h"
+#include "core/utility/formatting.h"
 #include "driver/game_driver.h"
 #include "trading/market/auctions_manager.h"
 #include "trading/market/auctions_window.h"
@@ -161,6 +162,21 @@ TEST_F(MarketPlaythrough, NoAuctionIsWonCheaplyEnoughToProfitFromAQuickSale) {
             if (game.CanTap("offer-close")) game.Tap("offer-close");
             game.Tap("Market");
         }
+    }
+}
+
+// The result leaves the list in sight at its sides: the cards in view are whole, not empty frames.
+TEST_F(MarketPlaythrough, TheListShowsBesideThePurchaseResult) {
+    StartAtMarket(500'000, 0);
+    Open(Type::BuyNow);
+    game.Tap("buy");
+    game.WaitFor("purchase-continue");
+    game.Wait(1);
+    ASSERT_TRUE(game.HasText("It's yours!"));
+    for (const AdvertisementPtr& offer : {Listed()[0], Listed()[1]}) {
+        const int mileage = Utility::RoundToTens(offer->carData->mileage);
+        EXPECT_TRUE(game.HasText(Utility::FormatToNumberWithCommas(static_cast<float>(mileage)) + " mi"))
+            << offer->carData->carName << " at the top of the list";
     }
 }
 

@@ -1,5 +1,6 @@
 // The town by touch: the camera, the buildings, haggling over a passing car, the unique car and the customization.
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "core/cars/car_generators.h"
 #include "core/economy/economy_manager.h"
@@ -14,9 +15,13 @@
 #include "map/town/map_manager.h"
 #include "map/town/town_view.h"
 #include "map/window/map_window.h"
+#include "map/window/on_map_notification.h"
 #include "platform/graphics/picture.h"
 #include "platform/json/config.h"
 #include "platform/scene3d/camera.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/label.h"
 #include "trading/advertising/advertising_panel.h"
 
 namespace torvane {
@@ -41,11 +46,19 @@ protected:
     static PlayerProfile& Profile() { return InventoryManager::Profile(); }
     static MapManager& Map() { return MapManager::Instance(); }
 
+    // Any but the unique car, which is paid for in gems and not haggled over.
     MapCar& TapACar() {
         game.WaitFor("MapCar");
-        game.Tap(game.Find("MapCar")->point);
-        game.WaitUntil([] { return Map().isFocusedOnCar && !Map().isInTransition; }, "the flight to the car");
-        return *Map().currentCar;
+        for (int skipped = 0;; ++skipped) {
+            std::vector<TouchTarget> cars = game.Screen().targets;
+            std::erase_if(cars, [](const TouchTarget& target) { return target.name != "MapCar"; });
+            if (skipped >= std::ssize(cars)) game.Fail("no car but the unique one is in view");
+            game.Tap(cars[skipped].point);
+            game.WaitUntil([] { return Map().isFocusedOnCar && !Map().isInTransition; }, "the flight to the car");
+            if (Map().currentCar.Get() != Map().currentUniqueCar.Get()) return *Map().currentCar;
+            game.Tap("close");
+            WaitForMap();
+        }
     }
     void WaitForMap() {
         game.WaitUntil([] { return !Map().isFocusedOnCar && !Map().isInTransition; }, "the flight back");
@@ -71,6 +84,38 @@ TEST_F(TownPlaythrough, ADragPansWithoutTappingAndTheZoomKeepsToItsBounds) {
         game.Pinch(factor);
         game.Wait(0.2);
         EXPECT_FLOAT_EQ(Map().camera->orthographicSize, size);
+    }
+}
+
+// At the full zoom-out of the start, each label lies wholly between the bars and clear of the badges in the corner.
+TEST(TownFirstView, EveryLabelCanBeReadWithoutPanning) {
+    for (const glm::ivec2 window : {glm::ivec2{540, 960}, {540, 1170}, {720, 960}}) {
+        GameDriver game({.windowSize = window});
+        game.StartReadyToPlay();
+        game.Wait(2);
+        const std::string size = fmt::format("{}x{}", window.x, window.y);
+        EXPECT_FLOAT_EQ(MapManager::Instance().camera->orthographicSize, 64.5f) << size;
+
+        std::vector<Rect> badges;
+        for (OnMapNotification* badge : MapWindow::Instance().FindAll<OnMapNotification>()) {
+            if (badge->IsActiveInHierarchy()) badges.push_back(badge->CanvasRect());
+        }
+        ASSERT_GE(badges.size(), 2u) << size << ": the unique car and the harbour";
+        const Vec2 canvas = GetCanvas().Size();
+        const Rect town = Rect::Between({0, theme::kTopBarHeight}, canvas - Vec2(0, theme::kBottomBarHeight));
+        int labels = 0;
+        for (Button* pill : TownView::Instance().FindAll<Button>()) {
+            if (pill->Name() != "label" || !pill->IsActiveInHierarchy()) continue;
+            ++labels;
+            const Rect place = pill->CanvasRect();
+            const std::string& name = pill->FindAll<Label>().front()->Text();
+            EXPECT_EQ(place.Intersection(town), place) << size << ": " << name << " is cut by the screen's edge";
+            for (const Rect& badge : badges) {
+                EXPECT_TRUE(place.Intersection(badge).IsEmpty()) << size << ": a badge covers " << name;
+            }
+        }
+        EXPECT_EQ(labels, 6) << size << ": five buildings and the harbour";
+        EXPECT_THAT(game.Errors(), testing::IsEmpty());
     }
 }
 

@@ -16,9 +16,9 @@ void AddInteractiveBuildings(Node3D& world, const TownConfig& plan) {
     };
     add("bartering", plan.dealership, {29, 6, 23}, Bartering, "", {2, 9, -6});
     add("garage", plan.garage, {29, 6, 18}, Garage, "Garage", {6, 8, -4});
-    add("car market", plan.carMarket, {29, 6, 21}, Auctions, "Car Market", {7.5f, 11.5f, -4});
+    add("car market", plan.carMarket, {29, 6, 21}, Auctions, "Car Market", {11, 9, -0.5f});
     add("marketing agency", plan.marketingAgency, {22, 9, 16}, Advertising, "Marketing Agency", {2.5f, 17, -2.5f});
-    add("museum", plan.museum, {29, 6, 23}, Museum, "Classic Car Show", {-7, 10, -3});
+    add("museum", plan.museum, {29, 6, 23}, Museum, "Classic Car Show", {-9.5f, 10, -5.5f});
 
     const Vec3 logo = Vec3(plan.dealership.x, 0, plan.dealership.y) + landmarks::kDealershipLogo;
     world.Add<InteractiveBuilding>("dealership sign", Bounds::Around(logo, {4, 5.2f, 4}), Customization);

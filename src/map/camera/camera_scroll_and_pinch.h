@@ -49,7 +49,7 @@ private:
     Camera& mainCamera;
     VirtualCamera& virtualCamera;
     std::function<bool()> isCameraBusy;
-    Vec2 position = kPanOrigin;
+    Vec2 position = kStartView;
     Tween flight, zoom;
 };
 

@@ -167,6 +167,11 @@ void MapManager::DisableTouchCameraMovement() {
     cameraScrollAndPinch->movementEnabled = false;
 }
 
+void MapManager::FocusOnDealership() {
+    cameraScrollAndPinch->FocusCamera(CameraScrollAndPinch::Building::Dealership);
+    focusOnDealership = true;
+}
+
 void MapManager::ZoomToDealership() {
     float& size = mapCamera->lens.orthographicSize;
     focusOnDealership = size > kDealershipZoom;

@@ -40,8 +40,9 @@ public:
     void TrySetMapIntroduced();
     void EnableTouchCameraMovement();
     void DisableTouchCameraMovement();
-    // Eases the zoom in on the start view.
-    void FocusOnDealership() { focusOnDealership = true; }
+    // Brings the dealership to the middle of the screen, where the opening lesson's hole is, and eases the zoom in on
+    // it.
+    void FocusOnDealership();
     void SetCustomizationBillboard(int billboardId);
     void EnableAdvertisingBillboards(bool shouldEnable);
     // "bartering", "car market", "marketing agency", "garage" or "museum"; null for any other name.

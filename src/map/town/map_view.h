@@ -13,6 +13,9 @@ constexpr float kMapPitch = 36;
 constexpr float kMapYaw = 135;
 // The world's origin, where the dealership stands, in pan space.
 constexpr Vec2 kPanOrigin{-75.5f, -474};
+// Where the camera first looks: north-west of the dealership, so that the car market at the town's far corner comes
+// out from under the badges in the top left, and every label of the first view can be read from 9:19.5 to 3:4.
+constexpr Vec2 kStartView{-84.5f, -425};
 
 inline Vec2 ToPanSpace(Vec2 place) {
     return kPanOrigin + Vec2(place.x + place.y, place.x - place.y) / std::numbers::sqrt2_v<float>;

@@ -3,6 +3,9 @@
 namespace torvane {
 namespace {
 
+// Narrower than other popups, so that the cards of the market list still show at both sides.
+constexpr float kWidth = 860;
+
 Label& PriceTile(Widget& row, std::string caption) {
     Label& value = kit::Stat(row, std::move(caption), {}, Align::Center).FontSize(54);
     value.ParentWidget()->Grow().Padding(24).Background(theme::kWhite, 28).Shadow(theme::kShadow, 5);
@@ -13,7 +16,7 @@ Label& PriceTile(Widget& row, std::string caption) {
 
 CarPurchaseLayout BuildCarPurchaseLayout(Widget& root) {
     CarPurchaseLayout layout{};
-    const kit::ModalParts modal = kit::Modal(root, "It's yours!", theme::kGo);
+    const kit::ModalParts modal = kit::Modal(root, "It's yours!", theme::kGo, kWidth);
     modal.close->SetActive(false);
     Widget& body = *modal.body;
 
