@@ -1,4 +1,6 @@
 // The balance of the shipped data: the career can be finished for free, skill pays, and cash cannot be minted.
+#include <functional>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -61,11 +63,45 @@ TEST(TradingSkill, EarnsFarMoreThanBlindnessOrGreed) {
         const std::int64_t well = ProfitOfAnHour(&Trader::TradeWell, level);
         const std::int64_t blindly = ProfitOfAnHour(&Trader::TradeBlindly, level);
         const std::int64_t greedily = ProfitOfAnHour(&Trader::TradeGreedily, level);
-        fmt::print("An hour at level {}: ${} well, ${} blindly, ${} greedily\n", level, well, blindly, greedily);
+        const std::int64_t quickly = ProfitOfAnHour(&Trader::TradeWithFastestFingers, level);
+        fmt::print("An hour at level {}: ${} well, ${} blindly, ${} greedily, ${} with the fastest fingers\n", level,
+                   well, blindly, greedily, quickly);
         EXPECT_GT(well, 1'000'000);
         EXPECT_GT(well, 2 * blindly);
         EXPECT_GT(well, greedily);
+        // Cheap auctions make every sale pay more, but the clients still set the pace.
+        EXPECT_LT(quickly, 2 * well);
     }
+}
+
+// A dealer with every garage open and cash enough for any car, playing one kind of round for an hour. Returns the cash
+// gained in that hour; fails on the first round that gains any.
+std::int64_t CashOfAnHourOfRounds(const std::function<void(Trader&)>& round) {
+    Trader trader(Seed(0));
+    PlayerProfile& profile = InventoryManager::Profile();
+    profile.carsPurchased = 2;  // Past the gentler auctions of a beginner.
+    profile.softCurrency = 20'000'000;
+    for (GarageData& garage : profile.garagesData) garage.isUnlocked = true;
+    const std::int64_t start = profile.softCurrency;
+    while (trader.MinutesPlayed() < 60) {
+        const std::int64_t before = profile.softCurrency;
+        round(trader);
+        EXPECT_LE(profile.softCurrency, before) << "after " << profile.quickSells << " quick sales";
+        if (profile.softCurrency > before) break;
+    }
+    return profile.softCurrency - start;
+}
+
+TEST(CashLoops, NoTappingSpeedWinsAnAuctionBelowWhatTheGarageGivesForTheCar) {
+    for (const int tapsASecond : {8, 10, 12, 15, 20, 30, 60}) {
+        const std::int64_t cash = CashOfAnHourOfRounds([&](Trader& trader) { trader.DrumAndQuickSell(tapsASecond); });
+        fmt::print("An hour of auctions at {} taps a second, each car sold in the garage: ${}\n", tapsASecond, cash);
+    }
+}
+
+TEST(CashLoops, NoNewMarketOffersACarBelowWhatTheGarageGivesForIt) {
+    const std::int64_t cash = CashOfAnHourOfRounds(&Trader::RefreshAndQuickSell);
+    fmt::print("An hour of new markets, their deals sold in the garage: ${}\n", cash);
 }
 
 TEST(CashLoops, PaintPaysWithAClientButNeverInAQuickSale) {

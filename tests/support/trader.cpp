@@ -9,14 +9,18 @@
 #include "core/cars/car_generators.h"
 #include "core/cars/cars_config.h"
 #include "core/economy/economy_manager.h"
+#include "core/remote/remote_config_fetcher.h"
 #include "map/haggling/haggle.h"
 #include "map/haggling/haggling_config.h"
 #include "platform/json/config.h"
 #include "platform/runtime/random.h"
 #include "trading/advertising/advertising_config.h"
 #include "trading/advertising/advertising_manager.h"
+#include "trading/bidding/bidding.h"
 #include "trading/clients/bartering_config.h"
 #include "trading/clients/bartering_manager.h"
+#include "trading/garage/garage_car_list_panel.h"
+#include "trading/market/auctions_config.h"
 #include "trading/market/auctions_manager.h"
 #include "trading/repaint/repaint_prices.h"
 #include "trading/selling/offer_rules.h"
@@ -29,6 +33,10 @@ using OfferType = AdvertisementData::AdvertisementType;
 // What a person needs for each thing, in seconds.
 constexpr double kBrowsing = 10, kPurchase = 5, kLookAtCar = 3, kHaggleTry = 4, kOffer = 6;
 constexpr int kCarsLookedAtInTown = 4;
+// From the end of an auction to its car sold in the garage and the market shown again, for the quickest fingers: the
+// purchase blocks input for 0.7 s, the quick-sell button slides out, and a handful of taps at a frame each.
+constexpr double kQuickRound = 1.5;
+constexpr int kFramesASecond = 60;
 constexpr float kBargain = 0.92f;      // Of the market value.
 constexpr float kHopedMarkup = 1.15f;  // What a client can be expected to pay.
 constexpr float kBoldestMarkup = 1.4f;
@@ -112,6 +120,8 @@ Trader::Trader(std::uint64_t seed) : game(GiveFirstGifts) {
     game.Root().Add<BarteringManager>();
     game.Root().Add<AdvertisingManager>();
     game.Root().Add<AuctionsManager>();
+    // The tuning that the remote settings ship with, as the game asks for it once it has started.
+    RemoteConfigFetcher::Instance().RefreshConfig();
     Wait(1);
 }
 
@@ -173,6 +183,88 @@ void Trader::TradeGreedily() {
     while (!Offer(*client, car, std::numeric_limits<int>::max())) continue;
 }
 
+void Trader::TradeWithQuickFingers(int tapsASecond) {
+    Advertisements offers = AuctionsManager::Instance().CurrentAdvertisements();
+    for (const AdvertisementPtr& offer : offers) {
+        if (offer->advertisementType != OfferType::Auction) continue;
+        if (std::ranges::count(AuctionsManager::Instance().CurrentAdvertisements(), offer) == 0) break;
+        if (!game.Inventory().HasEmptySlot(offer->carData->style)) continue;
+        // Drumming is the same every time, so a player knows beforehand where it ends.
+        const auto [price, seconds] = Drum(*offer, tapsASecond);
+        if (price > Share(kBargain, *offer->carData) || price > Player().softCurrency) continue;
+        BuyDrummed(offer, price, seconds);
+        Wait(kPurchase);
+    }
+    TradeWell();
+}
+
+void Trader::DrumAndQuickSell(int tapsASecond) {
+    Wait(kLookAtCar);
+    Advertisements offers = AuctionsManager::Instance().CurrentAdvertisements();
+    for (const AdvertisementPtr& offer : offers) {
+        if (offer->advertisementType != OfferType::Auction) continue;
+        if (!game.Inventory().HasEmptySlot(offer->carData->style)) continue;
+        const auto [price, seconds] = Drum(*offer, tapsASecond);
+        if (price > Player().softCurrency) continue;
+        BuyDrummed(offer, price, seconds);
+        Wait(kQuickRound);
+        return QuickSell(offer->carData);
+    }
+}
+
+void Trader::HaggleAndQuickSell() {
+    Wait(kLookAtCar);
+    const CarPtr car = Utility::GetRandomCar(false);
+    const std::optional<int> price = Haggled(*car);
+    if (!price || *price >= QuickSellPrice(car->MarketValue()) || *price > Player().softCurrency) return;
+    if (!game.Inventory().HasEmptySlot(car->style)) return;
+    car->paidValue = *price;
+    game.Inventory().BuyCarFromMap(car, 0);
+    Wait(kQuickRound);
+    QuickSell(car);
+}
+
+void Trader::RefreshAndQuickSell() {
+    game.Inventory().SpendSoftCurrency(EconomyManager::Data().auctionsSpeedUpSoftCurrencyPrice);
+    AuctionsManager::Instance().SpeedUpNewAuctions(true);
+    Wait(kBrowsing);
+    Advertisements offers = AuctionsManager::Instance().CurrentAdvertisements();
+    for (const AdvertisementPtr& offer : offers) {
+        if (offer->advertisementType != OfferType::BuyNow || offer->IsSold()) continue;
+        if (offer->price >= QuickSellPrice(offer->carData->MarketValue())) continue;
+        if (offer->price > Player().softCurrency || !game.Inventory().HasEmptySlot(offer->carData->style)) continue;
+        BuyAtMarket(offer);
+        QuickSell(offer->carData);
+    }
+}
+
+std::pair<int, double> Trader::Drum(const AdvertisementData& auction, int tapsASecond) const {
+    // The panel is gentler with a dealer's first auctions, which it tells by the purchases made.
+    const bool isBeginner = Player().carsPurchased <= 1;
+    Bidding bidding(auction.price, Config<AuctionsConfig>().priceIncreaseFactor, isBeginner);
+    const auto tapsBy = [&](int frame) { return frame * std::min(tapsASecond, kFramesASecond) / kFramesASecond; };
+    // The frame of the first tap starts the clock; in every frame after it, its tap comes before the panel's update.
+    int frame = 0;
+    for (;; ++frame) {
+        if (frame > 0 && tapsBy(frame) > tapsBy(frame - 1)) bidding.Tap();
+        if (bidding.IsOver()) break;
+        bidding.Climb(1.0f / kFramesASecond);
+    }
+    return {bidding.Price(), static_cast<double>(frame + 1) / kFramesASecond};
+}
+
+void Trader::BuyDrummed(const AdvertisementPtr& auction, int price, double seconds) {
+    Wait(seconds);
+    ++Player().auctionsCount;
+    auction->carData->paidValue = price;
+    game.Inventory().BuyCar(auction, true);
+}
+
+void Trader::QuickSell(const CarPtr& car) {
+    game.Inventory().SellCar(car, QuickSellPrice(car->MarketValue()), true);
+    ++Player().quickSells;
+}
+
 void Trader::ShopAtMarket() {
     Wait(kBrowsing);
     AuctionsManager& market = AuctionsManager::Instance();
@@ -203,17 +295,23 @@ void Trader::ShopInTown() {
     }
     const CarPtr car = offer->carData;
     if (!MakeRoomFor(*car, offer->price)) return;
-    Haggle haggle(Config<HagglingConfig>(), car->MarketValue(), false);
+    const std::optional<int> price = Haggled(*car);
+    if (!price || *price > Player().softCurrency) return;
+    car->paidValue = *price;
+    game.Inventory().BuyCarFromMap(car, 0);
+    Wait(kPurchase);
+}
+
+std::optional<int> Trader::Haggled(const CarData& car) {
+    Haggle haggle(Config<HagglingConfig>(), car.MarketValue(), false);
     Haggle::Answer answer{};
     do {
         Wait(kHaggleTry);
         haggle.StartTry();
         answer = haggle.Decide();
     } while (answer == Haggle::Answer::CounterOffer);
-    if (answer == Haggle::Answer::Refusal || haggle.ClientsPrice() > Player().softCurrency) return;
-    car->paidValue = haggle.ClientsPrice();
-    game.Inventory().BuyCarFromMap(car, 0);
-    Wait(kPurchase);
+    if (answer == Haggle::Answer::Refusal) return {};
+    return haggle.ClientsPrice();
 }
 
 bool Trader::MakeRoomFor(const CarData& car, int price) {
