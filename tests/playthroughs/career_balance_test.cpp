@@ -99,6 +99,11 @@ TEST(CashLoops, NoTappingSpeedWinsAnAuctionBelowWhatTheGarageGivesForTheCar) {
     }
 }
 
+TEST(CashLoops, NoHaggleInTownWinsACarBelowWhatTheGarageGivesForIt) {
+    const std::int64_t cash = CashOfAnHourOfRounds(&Trader::HaggleAndQuickSell);
+    fmt::print("An hour of haggles in town, each car sold in the garage: ${}\n", cash);
+}
+
 TEST(CashLoops, NoNewMarketOffersACarBelowWhatTheGarageGivesForIt) {
     const std::int64_t cash = CashOfAnHourOfRounds(&Trader::RefreshAndQuickSell);
     fmt::print("An hour of new markets, their deals sold in the garage: ${}\n", cash);
