@@ -6,6 +6,9 @@
 
 #include "career/challenges/missions_manager.h"
 #include "core/economy/economy_manager.h"
+#include "core/remote/remote_config_manager.h"
+#include "map/car_show/classic_cars_config.h"
+#include "map/car_show/museum_manager.h"
 #include "map/harbour/port_auctions_config.h"
 #include "platform/json/config.h"
 #include "support/trader.h"
@@ -107,6 +110,33 @@ TEST(CashLoops, NoHaggleInTownWinsACarBelowWhatTheGarageGivesForIt) {
 TEST(CashLoops, NoNewMarketOffersACarBelowWhatTheGarageGivesForIt) {
     const std::int64_t cash = CashOfAnHourOfRounds(&Trader::RefreshAndQuickSell);
     fmt::print("An hour of new markets, their deals sold in the garage: ${}\n", cash);
+}
+
+// A car show is timed by the device's clock, so putting the clock forward ends it at once, and a show that is claimed
+// can start again. Its gems, one for each classic car, are then the whole of the round, which no tuning bounds in time.
+TEST(CashLoops, ACarShowEndsAsSoonAsTheClockIsPutForward) {
+    CoreGame game([](PlayerProfile& profile) {
+        profile.carShowIntroduced = true;
+        profile.premiumCurrency = 0;
+        for (const ClassicCarData& car : Config<ClassicCarsConfig>().classicCarDatas) {
+            profile.unlockedClassicCars.push_back(car.carName);
+        }
+    });
+    game.Root().Add<MuseumManager>();
+    const Parameters& remote = RemoteConfigManager::Instance().parameters;
+    constexpr int kShows = 5;
+    for (int show = 0; show < kShows; ++show) {
+        ASSERT_TRUE(MuseumManager::IsCarShowAvailable());
+        game.Profile().carShowData.StartCarShow(remote.carShowDuration, MuseumManager::GetCarShowReward());
+        game.Away(remote.carShowDuration);
+        game.runtime.RunFor(1);
+        ASSERT_TRUE(MuseumManager::ClaimCarShowReward());
+        game.runtime.RunFor(1);
+    }
+    const int gemsAShow = game.Profile().premiumCurrency / kShows;
+    const std::int64_t cash = std::int64_t{gemsAShow} * remote.cashAmounts.back() / remote.cashPrices.back();
+    fmt::print("A car show that the clock ends: {} gems, ${} at the shop's best rate\n", gemsAShow, cash);
+    EXPECT_EQ(gemsAShow, std::ssize(game.Profile().unlockedClassicCars));
 }
 
 TEST(CashLoops, PaintPaysWithAClientButNeverInAQuickSale) {
