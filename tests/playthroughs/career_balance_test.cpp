@@ -1,4 +1,5 @@
 // The balance of the shipped data: the career can be finished for free, skill pays, and cash cannot be minted.
+#include <algorithm>
 #include <functional>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "map/car_show/classic_cars_config.h"
 #include "map/car_show/museum_manager.h"
 #include "map/harbour/port_auctions_config.h"
+#include "map/harbour/port_auctions_manager.h"
 #include "platform/json/config.h"
 #include "support/trader.h"
 #include "trading/garage/garage_car_list_panel.h"
@@ -148,6 +150,51 @@ TEST(CashLoops, PaintPaysWithAClientButNeverInAQuickSale) {
         EXPECT_LE(QuickSellPrice(painted), kBestMarketDeal + price) << painted;
         EXPECT_TRUE(painted == kValue || painted > kValue + price) << painted;
     }
+}
+
+// What a container's rewards fetch, its cars sold in the garage and its gems at the shop's best rate, against what its
+// auction costs. The strongest bidder always answers within the turn, so the player pays about the highest budget. One
+// who sees the rewards and leaves once the price has passed them still wins now and then: what that earns is shown.
+TEST(CashLoops, AContainerFetchesLessThanItsAuctionCosts) {
+    CoreGame game([](PlayerProfile& profile) { profile.auctionsIntroduced = true; });
+    game.Root().Add<MuseumManager>();
+    PortAuctionsManager& harbour = game.Root().Add<PortAuctionsManager>();
+    const PortAuctionsConfig& config = Config<PortAuctionsConfig>();
+    ASSERT_LT(config.maximumAiBidTime, config.auctionBidTime);
+    const Parameters& remote = RemoteConfigManager::Instance().parameters;
+    const double cashAGem = static_cast<double>(remote.cashAmounts.back()) / remote.cashPrices.back();
+    constexpr int kDeliveries = 1000, kAuctions = 20, kBidders = 3;
+    std::vector<double> worth(config.containers.size()), paid(worth.size()), choosyGain(worth.size());
+    for (int delivery = 0; delivery < kDeliveries; ++delivery) {
+        harbour.FillContainers();
+        for (std::size_t i = 0; i < worth.size(); ++i) {
+            const PortContainer& container = config.containers[i];
+            double value = 0;
+            for (const DrawnPortContainerReward& reward : game.Profile().currentPortContainers[i].rewards) {
+                if (reward.type == PortRewardType::SoftCurrency) value += reward.amount;
+                if (reward.type == PortRewardType::PremiumCurrency) value += reward.amount * cashAGem;
+                if (CarStyleOf(reward.type)) value += QuickSellPrice(reward.carData->MarketValue());
+            }
+            for (int auction = 0; auction < kAuctions; ++auction) {
+                int highest = 0;
+                for (int bidder = 0; bidder < kBidders; ++bidder) {
+                    highest = std::max(highest, Rng().Range(container.minimumPrice, container.maximumPrice));
+                }
+                // The last step that the strongest bidder could still have answered.
+                const int price =
+                    container.minimumPrice + (highest - container.minimumPrice) / container.step * container.step;
+                paid[i] += price;
+                choosyGain[i] += std::max(0.0, value - price);
+            }
+            worth[i] += value * kAuctions;
+        }
+    }
+    double gainADelivery = 0;
+    for (std::size_t i = 0; i < worth.size(); ++i) {
+        gainADelivery += choosyGain[i] / (kDeliveries * kAuctions);
+        EXPECT_LT(worth[i], paid[i]) << config.containers[i].name;
+    }
+    fmt::print("A delivery whose containers are won only when they pay: ${:.0f}\n", gainADelivery);
 }
 
 TEST(CashLoops, ADeliveryHoldsFewerGemsThanItsRefreshCosts) {
