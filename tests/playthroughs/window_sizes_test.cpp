@@ -5,7 +5,9 @@
 
 #include "core/inventory/inventory_manager.h"
 #include "driver/game_driver.h"
+#include "platform/kit/text_field.h"
 #include "platform/widgets/canvas.h"
+#include "services/settings/rate_window.h"
 
 namespace torvane {
 namespace {
@@ -85,6 +87,32 @@ TEST(WindowSizes, TheWelcomePacksCarsStandAsTallAsItsRewardTiles) {
             EXPECT_NEAR(cars[0].y, reward.y, 1) << Describe(window);
             EXPECT_NEAR(cars[0].h, reward.h, 1) << Describe(window);
         }
+        EXPECT_THAT(game.Errors(), IsEmpty());
+    }
+}
+
+// The longest answer that the rate window takes stays in sight as it is typed, inside its card.
+TEST(WindowSizes, TheLongestFeedbackStaysWholeInItsCard) {
+    const std::string answer =
+        "The market refreshes too slowly, and I would love a way to sort the garage by the profit "
+        "that each car would make. Also, please let me paint the trucks in two colours. Thanks!";
+    ASSERT_LE(answer.size(), 200u);
+    for (const glm::ivec2 window : kWindows) {
+        GameDriver game({.windowSize = window});
+        game.StartReadyToPlay();
+        game.Wait(1);
+        RateWindow::Instance().ShowRateWindow();
+        game.Tap("rate-left");
+        game.Tap("rate-feedback");
+        game.Type(answer);
+        game.Wait(0.5);
+        EXPECT_THAT(game.Screen().cutTexts, IsEmpty()) << Describe(window);
+        const auto* field = Scenes().Root().FindFirst<TextField>("rate-feedback");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->Text(), answer);
+        const Rect place = field->CanvasRect();
+        const Rect card = field->ParentWidget()->CanvasRect();
+        EXPECT_EQ(place.Intersection(card), place) << Describe(window) << ": the field runs out of its card";
         EXPECT_THAT(game.Errors(), IsEmpty());
     }
 }
