@@ -59,7 +59,8 @@ Json DescribeScreen(GameDriver& driver) {
                            {"h", std::lround(target.size.y)}});
     }
     const std::optional<std::string> view = driver.View();
-    return {{"view", view ? Json(*view) : Json()}, {"texts", screen.texts}, {"targets", targets}};
+    return {
+        {"view", view ? Json(*view) : Json()}, {"texts", screen.texts}, {"cut", screen.cutTexts}, {"targets", targets}};
 }
 
 Json TakeRecords(GameDriver& driver) {

@@ -5,6 +5,9 @@
 namespace torvane {
 namespace {
 
+constexpr float kOneLineHeight = 112;
+constexpr float kLineHeight = 56;
+
 bool BeginsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
 }
@@ -16,8 +19,14 @@ TextField::TextField(std::string placeholder, int characterLimit)
       characterLimit(characterLimit),
       label(&kit::Strong(*this, "").FontSize(46).Literal()),
       caret(&Add<Widget>().Size(4, 56).Background(theme::kBrand)) {
-    Height(112).Background(theme::kWhite, 28).Padding({30, 0}).Row(4).BlocksTouch();
+    Height(kOneLineHeight).Background(theme::kWhite, 28).Padding({30, 0}).Row(4).BlocksTouch();
     ShowEditing(false);
+}
+
+TextField& TextField::Lines(int count) {
+    label->Wrapped().Grow().AlignSelf(Align::Stretch);
+    Height(kOneLineHeight + static_cast<float>(count - 1) * kLineHeight).Padding({30, 18});
+    return *this;
 }
 
 void TextField::SetText(std::string value) {

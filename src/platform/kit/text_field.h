@@ -1,4 +1,4 @@
-// One line of typed text, always shown literally.
+// Typed text on one line, or wrapped over a few for a longer answer; always shown literally.
 #pragma once
 
 #include "platform/widgets/canvas.h"
@@ -10,6 +10,9 @@ class TextField : public WidgetOf<TextField, TextReceiver> {
 public:
     // The limit counts characters, not bytes.
     TextField(std::string placeholder, int characterLimit);
+    // Wraps the text over this many lines, and shrinks it once they are full, so that all that was typed stays in
+    // sight.
+    TextField& Lines(int count);
 
     // Does not raise `changed`.
     void SetText(std::string value);

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/painter.h"
 #include "platform/runtime/registry.h"
+#include "platform/widgets/label.h"
 
 namespace torvane {
 namespace {
@@ -255,6 +256,8 @@ ScreenDescription Canvas::Describe() {
         };
         std::string text = sighting->widget->VisibleText();
         if (!text.empty() && sighting->alpha >= kFaintestAlpha && std::none_of(sighting + 1, seen.end(), covers)) {
+            auto* label = dynamic_cast<Label*>(sighting->widget);
+            if (label && label->IsShortened()) screen.cutTexts.push_back(text);
             screen.texts.push_back(std::move(text));
         }
         if (!sighting->widget->blocksTouch || !Reacts(sighting->widget)) continue;

@@ -1,8 +1,14 @@
 #include "platform/widgets/label.h"
 
 #include "platform/graphics/painter.h"
+#include "platform/graphics/text_content.h"
 
 namespace torvane {
+namespace {
+
+constexpr char32_t kEllipsis = 0x2026;
+
+}  // namespace
 
 Label& Label::Changed() {
     natural.reset();
@@ -73,6 +79,16 @@ const TextLayout& Label::Fitted() {
         fitted = fits ? *natural : TextLayout(text, style, box);
     }
     return fitted;
+}
+
+bool Label::IsShortened() {
+    const auto ellipses = [](const TextLayout& layout) {
+        const TextLayout::Content* content = layout.GetContent();
+        if (!content) return std::ptrdiff_t{0};
+        return std::ranges::count(content->characters, kEllipsis, &PlacedCharacter::code);
+    };
+    if (!natural) natural.emplace(text, style);
+    return ellipses(Fitted()) > ellipses(*natural);
 }
 
 Vec2 Label::TextCorner() {

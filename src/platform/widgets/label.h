@@ -28,6 +28,8 @@ public:
     // Makes the label take touches, and calls back with the id of a tapped <link>.
     Label& OnLink(std::function<void(const std::string&)> handler);
     std::optional<std::string> LinkAt(Vec2 canvasPoint);
+    // Whether the text did not fit its box even at half its size, so that it ends in an ellipsis.
+    bool IsShortened();
 
 protected:
     void Draw(Painter& painter) override;

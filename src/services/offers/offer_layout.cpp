@@ -5,12 +5,14 @@
 namespace torvane {
 namespace {
 
-void BuildCars(OfferLayout& layout, Widget& parent) {
-    Widget& stage = parent.Add<Widget>().Gradient(theme::kSky, theme::kWhite, 28).Padding({16, 12, 16, 18}).Column(4);
+Widget& BuildCars(OfferLayout& layout, Widget& parent) {
+    Widget& stage = parent.Add<Widget>().Named("offer-cars").Gradient(theme::kSky, theme::kWhite, 28);
+    stage.Padding({16, 12, 16, 18}).Column(4);
     layout.cars = &kit::Row(stage, 0, Align::Center).Height(layout.pictureHeight);
     Widget& caption = kit::Row(stage, 16, Align::Center);
     layout.carsLabel = &kit::Strong(caption, "").Weight(FontWeight::Black).FontSize(34);
     layout.marketPriceLabel = &kit::Pill(caption, "", theme::kGo, theme::kWhite);
+    return stage;
 }
 
 void BuildTimer(OfferLayout& layout, Widget& parent) {
@@ -37,7 +39,9 @@ OfferLayout BuildOfferBanner(Widget& parent, const std::string& title) {
     layout.buyButton->Width(210).Height(96);
 
     Widget& rewards = kit::Row(*layout.card, 14);
-    BuildCars(layout, kit::Column(rewards).Width(440));
+    // The cars' stage is as tall as the reward tiles beside it, which grow with the window's width.
+    Widget& cars = kit::Column(rewards).Width(440).AlignSelf(Align::Stretch);
+    BuildCars(layout, cars).Grow().Column(4, Align::Stretch, Align::Center);
     layout.tiles = &rewards.Add<Widget>().Row(14, Align::Stretch).Grow().AlignSelf(Align::Stretch);
     return layout;
 }
@@ -69,7 +73,8 @@ Image& OfferLayout::AddCarPicture() const {
 }
 
 void OfferLayout::AddRewardTile(Sprite picture, std::string text) const {
-    Widget& tile = tiles->Add<Widget>().Background(theme::kWhite, 28).Padding({12, 16}).Column(4).Grow();
+    Widget& tile = tiles->Add<Widget>().Named("offer-reward").Background(theme::kWhite, 28).Padding({12, 16}).Column(4);
+    tile.Grow();
     tile.Add<Image>(std::move(picture)).Grow();
     kit::Strong(tile, std::move(text)).Weight(FontWeight::Black).FontSize(34).Wrapped().Centered().Height(84);
 }

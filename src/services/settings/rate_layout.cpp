@@ -10,7 +10,7 @@ namespace {
 constexpr int kLongestFeedback = 200;
 
 Widget& BuildContent(Widget& body) {
-    return kit::Card(body, 28, 44).Height(520).Column(28, Align::Stretch, Align::Center);
+    return kit::Card(body, 28, 44).Height(620).Column(28, Align::Stretch, Align::Center);
 }
 
 }  // namespace
@@ -36,10 +36,10 @@ RateLayout BuildRateLayout(Widget& root) {
     kit::Heading(*layout.mainContent, "Are you enjoying Torvane, boss?").Centered();
 
     layout.feedbackContent = &BuildContent(*modal.body);
-    kit::Icon(*layout.feedbackContent, "icons/mail", 160).AlignSelf(Align::Center);
+    kit::Icon(*layout.feedbackContent, "icons/mail", 128).AlignSelf(Align::Center);
     kit::Body(*layout.feedbackContent, "Sorry to hear that! What could we do better?").Centered();
     layout.feedbackInput =
-        &layout.feedbackContent->Add<TextField>("Tell us...", kLongestFeedback).Named("rate-feedback");
+        &layout.feedbackContent->Add<TextField>("Tell us...", kLongestFeedback).Lines(3).Named("rate-feedback");
 
     layout.rateUsContent = &BuildContent(*modal.body);
     Widget& stars = kit::Row(*layout.rateUsContent, 8, Align::Center);

@@ -52,6 +52,12 @@ StatsLayout BuildStatsLayout(Widget& root) {
     layout.chartsPanel = &kit::Card(page, kGap).Grow();
     layout.header = &kit::Heading(*layout.chartsPanel, "").Centered();
     layout.chart = &layout.chartsPanel->Add<LineChart>().Grow();
+    // Over the flat line of a chart that has nothing to show yet. The chart itself rebuilds its children.
+    layout.emptyNote = &kit::Column(*layout.chartsPanel, 18, Align::Center).CenterAt({0.5f, 0.45f}).Inactive();
+    kit::Icon(*layout.emptyNote, "icons/profit", 140);
+    kit::Body(*layout.emptyNote, "Nothing to show for these two weeks yet.\nTrade a few cars and watch it grow!")
+        .Centered()
+        .Tint(kMuted);
     layout.chartButtons = &layout.chartsPanel->Add<Tabs>(std::vector<std::string>{"Wallet", "Sales", "Profit", "Cars"});
     for (Button* button : layout.chartButtons->Children<Button>()) button->Sound("nextAuction");
     return layout;

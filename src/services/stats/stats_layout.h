@@ -23,6 +23,7 @@ struct StatsLayout {
     Widget* chartsPanel;
     Label* header;
     LineChart* chart;
+    Widget* emptyNote;
     Tabs* chartButtons;
 };
 

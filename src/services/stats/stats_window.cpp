@@ -96,11 +96,14 @@ void StatsWindow::ShowChart(ChartType type) {
     layout.header->SetText(kHeaders.at(static_cast<std::size_t>(type)));
     std::vector<LineChart::Point> points;
     std::int64_t max = 0;
+    bool isFlat = true;
     for (const std::int64_t value :
          DailyValues(type, PlayerStats::Instance().data.transactions, InventoryManager::Profile(), kDaysToShow)) {
         max = std::max(max, value);
+        isFlat = isFlat && value == 0;
         points.push_back({static_cast<double>(value), DayLabel(kDaysToShow - static_cast<int>(points.size()))});
     }
+    layout.emptyNote->SetActive(isFlat);
     layout.chart->Show(std::move(points), AxisFor(type, max));
 }
 

@@ -61,6 +61,23 @@ TEST_F(WidgetsTest, ARowSharesItsRoomAndACardGrowsWithWrappedText) {
     EXPECT_EQ(text.GetSize().x, 600);
 }
 
+TEST_F(WidgetsTest, TheScreenNamesTheTextsCutToAnEllipsisButNotThoseThatOnlyShrank) {
+    Widget& card = kit::Column(root, 10, Align::Start).At(anchor::kTopLeft);
+    kit::Strong(card, "Fits");
+    Label& shrunk = kit::Strong(card, "Shrinks a little to fit");
+    Label& cut = kit::Strong(card, "Montgomery #12345678 Motors");
+    Label& hidden = kit::Strong(card, "Far too long for its box, but hidden");
+    // Below half of the room they want, texts end in an ellipsis.
+    shrunk.Width(shrunk.GetSize().x * 0.7f);
+    cut.Width(cut.GetSize().x * 0.3f);
+    hidden.Width(hidden.GetSize().x * 0.3f).SetActive(false);
+
+    EXPECT_FALSE(shrunk.IsShortened());
+    EXPECT_THAT(canvas.Describe().cutTexts, ElementsAre("Montgomery #12345678 Motors"));
+    cut.Width(kAuto);
+    EXPECT_THAT(canvas.Describe().cutTexts, testing::IsEmpty());
+}
+
 TEST_F(WidgetsTest, ATapNeedsInputFromPressToRelease) {
     Widget& group = root.Add<Widget>();
     Button& button = CountingButton(group);
