@@ -96,25 +96,32 @@ TEST(TownFirstView, EveryLabelCanBeReadWithoutPanning) {
         const std::string size = fmt::format("{}x{}", window.x, window.y);
         EXPECT_FLOAT_EQ(MapManager::Instance().camera->orthographicSize, 64.5f) << size;
 
-        std::vector<Rect> badges;
-        for (OnMapNotification* badge : MapWindow::Instance().FindAll<OnMapNotification>()) {
-            if (badge->IsActiveInHierarchy()) badges.push_back(badge->CanvasRect());
-        }
-        ASSERT_GE(badges.size(), 2u) << size << ": the unique car and the harbour";
-        const Vec2 canvas = GetCanvas().Size();
-        const Rect town = Rect::Between({0, theme::kTopBarHeight}, canvas - Vec2(0, theme::kBottomBarHeight));
-        int labels = 0;
-        for (Button* pill : TownView::Instance().FindAll<Button>()) {
-            if (pill->Name() != "label" || !pill->IsActiveInHierarchy()) continue;
-            ++labels;
-            const Rect place = pill->CanvasRect();
-            const std::string& name = pill->FindAll<Label>().front()->Text();
-            EXPECT_EQ(place.Intersection(town), place) << size << ": " << name << " is cut by the screen's edge";
-            for (const Rect& badge : badges) {
-                EXPECT_TRUE(place.Intersection(badge).IsEmpty()) << size << ": a badge covers " << name;
+        const auto expectLabelsInSight = [&](std::size_t badgesUp, const std::string& when) {
+            std::vector<Rect> badges;
+            for (OnMapNotification* badge : MapWindow::Instance().FindAll<OnMapNotification>()) {
+                if (badge->IsActiveInHierarchy()) badges.push_back(badge->CanvasRect());
             }
-        }
-        EXPECT_EQ(labels, 6) << size << ": five buildings and the harbour";
+            ASSERT_EQ(badges.size(), badgesUp) << size << when;
+            const Vec2 canvas = GetCanvas().Size();
+            const Rect town = Rect::Between({0, theme::kTopBarHeight}, canvas - Vec2(0, theme::kBottomBarHeight));
+            int labels = 0;
+            for (Button* pill : TownView::Instance().FindAll<Button>()) {
+                if (pill->Name() != "label" || !pill->IsActiveInHierarchy()) continue;
+                ++labels;
+                const Rect place = pill->CanvasRect();
+                const std::string& name = pill->FindAll<Label>().front()->Text();
+                EXPECT_EQ(place.Intersection(town), place) << size << when << ": " << name << " is cut by the edge";
+                for (const Rect& badge : badges) {
+                    EXPECT_TRUE(place.Intersection(badge).IsEmpty()) << size << when << ": a badge covers " << name;
+                }
+            }
+            EXPECT_EQ(labels, 6) << size << ": five buildings and the harbour";
+        };
+        expectLabelsInSight(2, ", with the unique car's and the harbour's badges");
+        // A new player also has the welcome pack's for half an hour, and a car show can be on.
+        for (OnMapNotification* badge : MapWindow::Instance().FindAll<OnMapNotification>()) badge->SetActive(true);
+        game.Wait(0.1);
+        expectLabelsInSight(4, ", with every badge up");
         EXPECT_THAT(game.Errors(), testing::IsEmpty());
     }
 }

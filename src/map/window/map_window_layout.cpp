@@ -6,14 +6,23 @@ namespace torvane {
 
 using namespace theme;
 
+namespace {
+
+constexpr Vec2 kBadgeSize{212, 228};
+constexpr float kBadgeGap = 26;
+
+}  // namespace
+
 MapWindowLayout BuildMapWindowLayout(Widget& root) {
     constexpr float kTop = kTopBarHeight + 32;
-    return {.notificationIcons = &kit::Column(root, 26, Align::Start).At(anchor::kTopLeft, {kGap, kTop}),
+    // Two abreast, so that even with every badge up they keep to the town's top-left corner and off its labels.
+    Widget& badges = root.Add<Widget>().Width(2 * kBadgeSize.x + kBadgeGap).Grid(2, kBadgeGap);
+    return {.notificationIcons = &badges.At(anchor::kTopLeft, {kGap, kTop}),
             .characterIconsWrap = &kit::Column(root, 26, Align::End).At(anchor::kTopRight, {-kMargin, kTop})};
 }
 
 NotificationLayout BuildNotificationLayout(Widget& badge, Color color, std::string_view art) {
-    badge.Size(212, 228);
+    badge.Size(kBadgeSize.x, kBadgeSize.y);
     Widget& face = badge.Add<MapIcon>().Fill().Column(2).Padding({14, 12, 14, 14});
     face.Gradient(Lerp(color, kWhite, 0.3f), color, kCardRadius).Border(kWhite, 5).Shadow(kInk.WithAlpha(0.3f), 8);
     NotificationLayout layout{};
