@@ -73,6 +73,8 @@ public:
     // The game-wide input lock. Switching it off ends a press without a tap. Sheets of outside services still work.
     void SetInputEnabled(bool enabled);
     bool IsInputEnabled() const { return inputEnabled; }
+    // Lets go of whatever the finger holds, without a tap; it takes nothing more until it comes down again.
+    void EndGesture();
     // True while the finger is down, whatever it is on.
     bool IsPointerDown() const { return pointerIsDown; }
     const Pointer& GetPointer() const { return pointer; }
@@ -96,7 +98,6 @@ private:
     bool MoveIntoReach(TouchTarget& target, const Sighting& owner);
     bool Reacts(Widget* widget) const;
     void EndPress();
-    void EndGesture();
     bool OfferUpwards(bool (Widget::*handler)(float), float amount);
 
     Vec2 size{0};

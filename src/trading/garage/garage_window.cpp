@@ -6,6 +6,7 @@
 #include "core/hooks/tutorial_hooks.h"
 #include "core/inventory/inventory_manager.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/recycling_list.h"
 #include "trading/garage/garage_car_list_panel.h"
 #include "trading/garage/garage_cell.h"
@@ -136,6 +137,8 @@ void GarageWindow::ShowCarDetails(const CarPtr& car) {
 
 GarageCarListPanel* GarageWindow::RevealFirstCard() {
     if (carsInActiveGarage.empty()) return nullptr;
+    // A finger already on the list would go on dragging it under the lesson's dimmer, and the card out of reach.
+    GetCanvas().EndGesture();
     layout.list->ScrollTo(0);
     GarageCell* cell = layout.list->CellAt<GarageCell>(0);
     if (!cell) return nullptr;
