@@ -3,6 +3,8 @@
 
 #include "core/inventory/inventory_manager.h"
 #include "driver/game_driver.h"
+#include "trading/selling/perfect_match_reward_window.h"
+#include "ui/rewards/reward_window.h"
 
 namespace torvane {
 namespace {
@@ -103,6 +105,26 @@ TEST_F(HarbourIntroduction, LeadsFromTheMayorsCallToTheFirstShowsReward) {
     game.Wait(1);
     EXPECT_EQ(Profile().premiumCurrency, gems + std::ssize(Profile().unlockedClassicCars));
     EXPECT_TRUE(Profile().carShowClaimRewardsIntroduced);
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+// A perfect sale's reward that comes up as the mayor begins holds his gift back in the popup queue, behind itself.
+TEST_F(HarbourIntroduction, LeavesNoGiftBehindThatAnotherPopupHeldBack) {
+    game.Tap("floating-character");
+    PerfectMatchRewardWindow::Instance().Show();
+    Read(5);
+    game.Tap("museum");
+    Read(1);
+    game.Tap("ClassicCarTile0");
+    game.WaitFor("Year 1957");
+    Read(1);
+    game.Tap("CarShowBack");
+
+    game.Tap("claim-gift");
+    game.Wait(1);
+    EXPECT_FALSE(RewardWindow::Instance().IsQueued());
+    game.Tap("harbor");
+    game.WaitFor("Wait a second for the ship");
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 

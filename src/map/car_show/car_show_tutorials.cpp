@@ -62,7 +62,9 @@ void CarShowTutorials::AttachMapLessons() {
     };
     entry.at(4).closePopupCallback = [this] {
         AudioManager::Play("reward");
-        RewardWindow::Instance().Hide();
+        // Another popup may have held the gift back in the queue; it must not come up once the lesson has moved on,
+        // since nothing would put it away again.
+        RewardWindow::Instance().Withdraw();
         PointAtHall();
     };
     entry.at(5).closePopupCallback = [this] { StopPointing(); };

@@ -108,7 +108,9 @@ void PlayFabManager::LoginWithFacebookToken(const std::string& accessToken) {
     Service<GameBackend>().LoginWithSocial(*this, accessToken, [this](const LoginReply& reply) {
         if (reply.error) return FailLogin(fmt::format("facebook-{}", ToString(reply.error->code)));
         SavePlayFabId(reply.value);
-        LocalStore::Instance().SetInt(kSocialLoginKey, 1);
+        // A logout while the backend was answering stands, or the next start would ask the network for a login that
+        // the player has just ended.
+        if (Service<SocialNetwork>().IsLoggedIn()) LocalStore::Instance().SetInt(kSocialLoginKey, 1);
         FetchFacebookAvatarUrl(reply.value);
         FetchFacebookName();
         LinkDeviceId();

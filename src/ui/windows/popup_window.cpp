@@ -26,6 +26,13 @@ bool PopupWindow::IsQueued() const {
     return std::ranges::count(PopupList(), this) > 0;
 }
 
+void PopupWindow::Withdraw() {
+    if (IsShown()) return Hide();
+    // The head is up or on its way out; only one that waits can simply leave.
+    std::vector<PopupWindow*>& popups = PopupList();
+    if (!popups.empty() && popups.front() != this) std::erase(popups, this);
+}
+
 void PopupWindow::OnHidden() {
     Window::OnHidden();
     LeaveQueue();

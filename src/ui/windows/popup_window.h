@@ -14,6 +14,9 @@ public:
     void TryShow();
     // From the request until it has finished hiding.
     bool IsQueued() const;
+    // Hides it when it is up, and takes the request back when it still waits its turn. Hide() alone leaves a waiting
+    // popup in the queue, to come up later; this is for a caller to whom it would then mean nothing.
+    void Withdraw();
 
 protected:
     // Shows it whatever the queue holds.

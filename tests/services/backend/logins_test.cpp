@@ -61,6 +61,21 @@ TEST_F(LoginsTest, ASocialLoginIsRememberedUntilTheLogoutAndLinksTheDevice) {
     EXPECT_EQ(Client().playFabId, id);
 }
 
+// A second tap on the settings' social button logs out while the backend is still answering the first.
+TEST_F(LoginsTest, ALogoutHoldsAgainstTheSocialLoginThatWasStillUnderWay) {
+    GiveSocialName(game, "Ada");
+    WaitForTheGame();
+    Client().FacebookAuthenticate();
+    Client().FacebookLogout();
+    game.Wait(1);
+    EXPECT_FALSE(LocalStore::Instance().HasKey(PlayFabManager::kSocialLoginKey));
+
+    game.Quit();
+    game.Start();
+    game.WaitFor("DeviceLogin");
+    EXPECT_FALSE(game.CanTap("sheet-input"));
+}
+
 TEST_F(LoginsTest, AnotherSocialUserIsAskedOnceMoreAfterALogout) {
     GiveSocialName(game, "Ada");
     WaitForTheGame();

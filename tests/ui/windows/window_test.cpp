@@ -74,6 +74,23 @@ TEST_F(Windows, PopupsTakeTurnsAndADestroyedOnePassesItsTurnOn) {
     EXPECT_FALSE(popups[0]->IsQueued() || popups[3]->IsQueued());
 }
 
+TEST_F(Windows, AWithdrawnPopupLeavesTheQueueWhetherUpOrWaiting) {
+    const Window::Options instant{.transitionType = Window::TransitionType::None};
+    std::vector<PopupWindow*> popups;
+    for (const char* name : {"a", "b", "c"}) popups.push_back(&journal.Watch(layer.Add<PopupWindow>(instant), name));
+    for (PopupWindow* popup : popups) popup->Show();
+    popups[1]->Withdraw();
+    EXPECT_FALSE(popups[1]->IsQueued());
+    EXPECT_EQ(journal.Take(), "a:WillShow a:Shown ");
+
+    popups[0]->Withdraw();
+    EXPECT_EQ(journal.Take(), "a:WillHide a:Hidden c:WillShow c:Shown ");
+    popups[2]->Hide();
+    popups[1]->Withdraw();
+    EXPECT_EQ(journal.Take(), "c:WillHide c:Hidden ");
+    EXPECT_FALSE(popups[0]->IsQueued() || popups[1]->IsQueued() || popups[2]->IsQueued());
+}
+
 // Plain windows stand in for two of the game's views.
 class Views : public testing::Test {
 protected:
