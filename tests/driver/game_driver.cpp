@@ -21,6 +21,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr const char* kLoginButton = "DeviceLogin";
 constexpr int kMostScrollDrags = 60;
+constexpr int kJpegQuality = 90;
 
 long long FramesIn(double seconds) {
     return std::llround(seconds / kFrame);
@@ -255,7 +256,8 @@ Display& GameDriver::OffscreenDisplay() {
 void GameDriver::Shot(const std::filesystem::path& file) {
     Canvas& screen = CurrentScreen();
     const Bitmap frame = OffscreenDisplay().Capture([&](Painter& painter) { screen.Draw(painter); });
-    if (!WritePng(frame, file)) throw DriverError("cannot write " + file.string());
+    const bool written = file.extension() == ".jpg" ? WriteJpeg(frame, file, kJpegQuality) : WritePng(frame, file);
+    if (!written) throw DriverError("cannot write " + file.string());
 }
 
 void GameDriver::Draw() {

@@ -1,4 +1,4 @@
-// How a sale reaches the leaderboards. The backend's leaderboard client implements it.
+// How a sale reaches the leaderboards. PlayFabManager, the backend client, implements it.
 #pragma once
 
 #include <cstdint>

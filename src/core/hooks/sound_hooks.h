@@ -1,4 +1,4 @@
-// How the rules make themselves heard. AudioManager implements it.
+// How the rules make themselves heard. GameSound implements it, through the AudioManager.
 #pragma once
 
 #include <string_view>

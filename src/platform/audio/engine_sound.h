@@ -12,9 +12,7 @@ public:
     // The voices are the clips of assets/sounds/engines.json.
     explicit EngineSound(std::string_view clipName);
 
-    float MasterVolume() const { return masterVolume; }
     void SetMasterVolume(float value);
-    float Rpm() const { return rpm; }
     // The sound glides to the new value, as a flywheel would.
     void SetRpm(float value) { rpm = value; }
     void SetMuted(bool value) { source.SetMuted(value); }

@@ -20,7 +20,6 @@ public:
     // Also true between a switch of cameras and the frame that begins its blend.
     bool IsBlending() const { return blendFrom || Preferred() != live.Get(); }
     void ManualUpdate();
-    Camera& OutputCamera() const { return camera; }
 
     UpdateMethod updateMethod = UpdateMethod::Fixed;
     float blendSeconds = 1.3f;

@@ -57,6 +57,17 @@ std::optional<glm::uvec2> AnnouncedSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+Surface OpaqueSurface(const Bitmap& bitmap) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 24, SDL_PIXELFORMAT_RGB24),
+                    SDL_FreeSurface);
+    if (surface &&
+        SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                          bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0) {
+        surface.reset();
+    }
+    return surface;
+}
+
 }  // namespace
 
 Pixel ToPixel(Color color) {
@@ -93,13 +104,13 @@ Bitmap Shrunk(const Bitmap& bitmap, int factor) {
 }
 
 bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 24, SDL_PIXELFORMAT_RGB24),
-                          SDL_FreeSurface);
-    return surface &&
-           SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                             bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGB24, surface->pixels,
-                             surface->pitch) == 0 &&
-           IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    const Surface surface = OpaqueSurface(bitmap);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+bool WriteJpeg(const Bitmap& bitmap, const std::filesystem::path& file, int quality) {
+    const Surface surface = OpaqueSurface(bitmap);
+    return surface && IMG_SaveJPG(surface.get(), file.c_str(), quality) == 0;
 }
 
 }  // namespace torvane

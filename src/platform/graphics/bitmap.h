@@ -38,5 +38,7 @@ Bitmap DecodeBitmap(std::string_view bytes);
 Bitmap Shrunk(const Bitmap& bitmap, int factor);
 // For opaque pictures.
 bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
+// For opaque pictures; `quality` from 0 to 100.
+bool WriteJpeg(const Bitmap& bitmap, const std::filesystem::path& file, int quality);
 
 }  // namespace torvane

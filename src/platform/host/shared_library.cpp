@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/runtime/log.h"
+
 namespace torvane {
 
 SharedLibrary::SharedLibrary(const char* name) : handle(dlopen(name, RTLD_NOW | RTLD_LOCAL)) {
@@ -13,6 +15,10 @@ void* SharedLibrary::Symbol(const char* symbol) {
     void* found = dlsym(handle, symbol);
     if (!found) problem = std::string(symbol) + " is missing";
     return found;
+}
+
+void SharedLibrary::WarnUnusable(const char* unusable) const {
+    LogWarning("{}: {}", unusable, problem);
 }
 
 }  // namespace torvane

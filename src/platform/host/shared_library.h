@@ -2,6 +2,7 @@
 // Its functions are looked up by name; a library or function that is missing leaves the caller to do without.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace torvane {
@@ -23,8 +24,24 @@ public:
         return function != nullptr;
     }
 
+    // The table of functions `Table`, loaded the first time it is asked for and kept for the rest of the run. The
+    // table names its library in `kLibrary`, says in `kUnusable` what the game does without it, and fills itself in
+    // `bool FindIn(SharedLibrary&)`. Null when the library or one of the functions is missing, which is said once.
+    template <typename Table>
+    static const Table* LoadOnce() {
+        static const std::optional<Table> table = []() -> std::optional<Table> {
+            SharedLibrary library(Table::kLibrary);
+            Table found;
+            if (found.FindIn(library)) return found;
+            library.WarnUnusable(Table::kUnusable);
+            return std::nullopt;
+        }();
+        return table ? &*table : nullptr;
+    }
+
 private:
     void* Symbol(const char* symbol);
+    void WarnUnusable(const char* unusable) const;
 
     void* handle = nullptr;
     std::string problem;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include <dlfcn.h>
+#include "platform/host/shared_library.h"
 
 namespace torvane {
 namespace {
@@ -12,12 +12,11 @@ namespace {
 constexpr const char* kLibrary = "libcurl.so.4";
 
 CurlLibrary Load() {
-    // Never unloaded: curl keeps global state, and some of its libraries cannot be unloaded safely.
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw std::runtime_error(std::string("cannot load ") + kLibrary + ": " + dlerror());
-    const auto find = [library]<typename Function>(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        if (!function) throw std::runtime_error(std::string(kLibrary) + " has no " + name);
+    SharedLibrary library(kLibrary);
+    if (!library.IsLoaded())
+        throw std::runtime_error(std::string("cannot load ") + kLibrary + ": " + library.Problem());
+    const auto find = [&library]<typename Function>(Function& function, const char* name) {
+        if (!library.Find(function, name)) throw std::runtime_error(std::string(kLibrary) + " has no " + name);
     };
     CurlLibrary curl{};
     find(curl.global_init, "curl_global_init");

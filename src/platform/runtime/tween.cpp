@@ -37,7 +37,7 @@ struct TweenState {
     Ease ease = Ease::OutQuad;
     TimeKind timeKind = TimeKind::Real;
     std::function<void(float)> apply;
-    Action onUpdate, onLoop, onComplete, onKill;
+    Action onUpdate, onComplete, onKill;
     std::vector<Child> children;
 
     double elapsed = 0;
@@ -99,7 +99,6 @@ struct TweenState {
             if (!IsPlaying()) return;
             ++loopsPlayed;
             finished = loops != kForever && loopsPlayed >= loops;
-            Run(onLoop);
             if (finished) return Run(onComplete);
             if (!IsBackwards(loopsPlayed)) {
                 for (const Child& child : children) child.tween->Rewind();
@@ -157,11 +156,6 @@ Tween Tween::OnGameTime() const {
 
 Tween Tween::OnUpdate(Action action) const {
     if (state) state->onUpdate = std::move(action);
-    return *this;
-}
-
-Tween Tween::OnLoop(Action action) const {
-    if (state) state->onLoop = std::move(action);
     return *this;
 }
 

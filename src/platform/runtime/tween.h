@@ -31,8 +31,6 @@ public:
     Tween Loops(int count, LoopType type = LoopType::Restart) const;
     Tween OnGameTime() const;
     Tween OnUpdate(Action action) const;
-    // After each pass of a loop.
-    Tween OnLoop(Action action) const;
     Tween OnComplete(Action action) const;
     // For tidying up when the tween is killed while its owner lives on.
     Tween OnKill(Action action) const;

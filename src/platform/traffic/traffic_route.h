@@ -40,15 +40,11 @@ public:
 
     bool IsLane() const { return kind == Kind::Lane; }
     float Length() const { return distances.back(); }
-    float SpeedLimit() const { return speedLimit; }
-    const std::vector<TrafficWaypoint>& Waypoints() const { return waypoints; }
     TrafficWaypoint& FirstWaypoint() { return waypoints.front(); }
     TrafficWaypoint& LastWaypoint() { return waypoints.back(); }
 
     // Distances before the start or past the end continue in a straight line.
     TrafficPose PoseAt(float distance) const;
-    // Radians of heading gained per unit driven; positive to the right.
-    float Curvature() const { return curvature; }
 
     // Leads this lane through `crossing` into `exitLane`.
     void Connect(TrafficRoute& crossing, TrafficRoute& exitLane);
@@ -66,6 +62,7 @@ private:
 
     Kind kind;
     float speedLimit;
+    // Radians of heading gained per unit driven; positive to the right.
     float curvature = 0;
     std::vector<TrafficWaypoint> waypoints;
     std::vector<float> distances;

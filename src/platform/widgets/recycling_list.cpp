@@ -17,11 +17,6 @@ void RecyclingList::Reload(std::size_t itemCount) {
     ShowCellsInView();
 }
 
-void RecyclingList::ScrollToItem(int index, float seconds) {
-    const int row = index / columns;
-    ScrollTo(static_cast<float>(row) * (cellHeight + spacing), seconds);
-}
-
 void RecyclingList::Update() {
     ScrollList::Update();
     // The window may have been resized.

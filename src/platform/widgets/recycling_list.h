@@ -24,7 +24,6 @@ public:
     // Fills every cell in view anew, at once. Call it whenever the items change. It keeps the scroll offset if it can.
     void Reload(std::size_t itemCount);
     int Count() const { return count; }
-    void ScrollToItem(int index, float seconds = 0);
 
     // Null while the item is out of view.
     template <class Cell = Widget>

@@ -109,7 +109,6 @@ public:
     Tween TweenRotation(float to, float seconds);
     Tween TweenAlpha(float to, float seconds);
     Tween TweenColor(Color to, float seconds);
-    Tween TweenSize(Vec2 to, float seconds);
     Tween Jump(Vec2 to, float height, int jumps, float seconds);
     // These leave no trace, however they overlap or end.
     Tween PunchScale(float amount, float seconds, int vibrato = 10, float elasticity = 1);

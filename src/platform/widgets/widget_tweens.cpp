@@ -33,11 +33,6 @@ Tween Widget::TweenColor(Color to, float seconds) {
         *this, [this] { return GetColor(); }, [this](Color color) { SetColor(color); }, to, seconds);
 }
 
-Tween Widget::TweenSize(Vec2 to, float seconds) {
-    return TweenTo(
-        *this, [this] { return GetSize(); }, [this](Vec2 size) { Size(size.x, size.y); }, to, seconds);
-}
-
 Tween Widget::Jump(Vec2 to, float height, int jumps, float seconds) {
     const auto apply = [=, this, from = std::optional<Vec2>()](float t) mutable {
         if (!from) from = position;

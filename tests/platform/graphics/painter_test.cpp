@@ -159,5 +159,19 @@ TEST_F(PainterTest, DecodesSoundPicturesOnly) {
     }
 }
 
+TEST_F(PainterTest, WritesJpegsThatReadBackCloseToTheFrame) {
+    const TemporaryFolder folder;
+    Bitmap red(16, 8);
+    std::ranges::fill(red.pixels, kRedPixel);
+    ASSERT_TRUE(WriteJpeg(red, folder.Path() / "red.jpg", 90));
+    const std::string jpeg = (std::ostringstream() << std::ifstream(folder.Path() / "red.jpg").rdbuf()).str();
+    const Bitmap read = DecodeBitmap(jpeg);
+    ASSERT_EQ(read.width, 16);
+    ASSERT_EQ(read.height, 8);
+    for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(read.At(5, 3)[channel], kRedPixel[channel], 4);
+
+    EXPECT_FALSE(WriteJpeg(red, folder.Path() / "missing" / "red.jpg", 90));
+}
+
 }  // namespace
 }  // namespace torvane

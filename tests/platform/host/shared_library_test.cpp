@@ -27,5 +27,32 @@ TEST(SharedLibraryTest, SaysWhatIsMissing) {
     EXPECT_EQ(missing, nullptr);
 }
 
+struct Maths {
+    static constexpr const char* kLibrary = "libm.so.6";
+    static constexpr const char* kUnusable = "No maths";
+    double (*cosine)(double) = nullptr;
+    bool FindIn(SharedLibrary& library) { return library.Find(cosine, "cos"); }
+};
+
+struct HalfMissing {
+    static constexpr const char* kLibrary = "libm.so.6";
+    static constexpr const char* kUnusable = "No odd maths";
+    double (*cosine)(double) = nullptr;
+    void (*missing)() = nullptr;
+    bool FindIn(SharedLibrary& library) {
+        return library.Find(cosine, "cos") && library.Find(missing, "torvane_no_such_function");
+    }
+};
+
+TEST(SharedLibraryTest, LoadsATableOnceOrNotAtAll) {
+    const Maths* maths = SharedLibrary::LoadOnce<Maths>();
+    ASSERT_NE(maths, nullptr);
+    EXPECT_DOUBLE_EQ(maths->cosine(0), 1);
+    EXPECT_EQ(SharedLibrary::LoadOnce<Maths>(), maths);
+
+    EXPECT_EQ(SharedLibrary::LoadOnce<HalfMissing>(), nullptr);
+    EXPECT_EQ(SharedLibrary::LoadOnce<HalfMissing>(), nullptr);
+}
+
 }  // namespace
 }  // namespace torvane

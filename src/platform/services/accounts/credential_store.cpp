@@ -1,7 +1,5 @@
 #include "platform/services/accounts/credential_store.h"
 
-#include <optional>
-
 #include <libsecret/secret.h>
 
 #include "platform/host/shared_library.h"
@@ -18,34 +16,24 @@ const SecretSchema kSchema = {
 
 // Loaded with the first token that is read or kept, since the game starts without one.
 struct Keyring {
+    static constexpr const char* kLibrary = "libsecret-1.so.0";
+    static constexpr const char* kUnusable = "The keyring cannot be used, so sign-ins last for this run only";
+
     decltype(&secret_password_lookup_sync) lookup = nullptr;
     decltype(&secret_password_store_sync) store = nullptr;
     decltype(&secret_password_free) free = nullptr;
     decltype(&g_error_free) freeError = nullptr;
 
-    // Null when the library cannot be used, which is said once.
-    static const Keyring* Get() {
-        static const std::optional<Keyring> keyring = Load();
-        return keyring ? &*keyring : nullptr;
-    }
-
-private:
-    static std::optional<Keyring> Load() {
-        SharedLibrary library("libsecret-1.so.0");
-        Keyring keyring;
-        if (library.Find(keyring.lookup, "secret_password_lookup_sync") &&
-            library.Find(keyring.store, "secret_password_store_sync") &&
-            library.Find(keyring.free, "secret_password_free") && library.Find(keyring.freeError, "g_error_free")) {
-            return keyring;
-        }
-        LogWarning("The keyring cannot be used, so sign-ins last for this run only: {}", library.Problem());
-        return std::nullopt;
+    bool FindIn(SharedLibrary& library) {
+        return library.Find(lookup, "secret_password_lookup_sync") &&
+               library.Find(store, "secret_password_store_sync") && library.Find(free, "secret_password_free") &&
+               library.Find(freeError, "g_error_free");
     }
 };
 
 void LogAndFree(const Keyring& keyring, GError* error) {
     if (!error) return;
-    LogWarning("The keyring cannot be used, so sign-ins last for this run only: {}", error->message);
+    LogWarning("{}: {}", Keyring::kUnusable, error->message);
     keyring.freeError(error);
 }
 
@@ -53,7 +41,7 @@ void LogAndFree(const Keyring& keyring, GError* error) {
 
 std::string KeyringCredentialStore::Get(const std::string& name) {
     std::string secret = CredentialStore::Get(name);
-    const Keyring* keyring = Keyring::Get();
+    const Keyring* keyring = SharedLibrary::LoadOnce<Keyring>();
     if (!secret.empty() || !keyring) return secret;
 
     GError* error = nullptr;
@@ -67,7 +55,7 @@ std::string KeyringCredentialStore::Get(const std::string& name) {
 
 void KeyringCredentialStore::Set(const std::string& name, const std::string& secret) {
     CredentialStore::Set(name, secret);
-    const Keyring* keyring = Keyring::Get();
+    const Keyring* keyring = SharedLibrary::LoadOnce<Keyring>();
     if (!keyring) return;
     GError* error = nullptr;
     keyring->store(&kSchema, SECRET_COLLECTION_DEFAULT, "Torvane sign-in", secret.c_str(), nullptr, &error,

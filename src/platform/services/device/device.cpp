@@ -1,6 +1,5 @@
 #include "platform/services/device/device.h"
 
-#include <cstdlib>
 #include <random>
 
 #include <fmt/format.h>
@@ -33,12 +32,6 @@ Device::Device(const std::filesystem::path& dataFolder)
 std::string Device::Model() const {
     utsname system{};
     return uname(&system) == 0 ? fmt::format("{} {}", system.sysname, system.machine) : "Unknown";
-}
-
-std::string Device::SystemLanguage() const {
-    const char* locale = std::getenv("LANG");
-    const std::string name = locale ? locale : "";
-    return name.find('_') == 2 ? name.substr(0, 2) : "en";
 }
 
 }  // namespace torvane

@@ -18,8 +18,6 @@ public:
 
     const std::string& UniqueId() const { return uniqueId; }
     std::string Model() const;
-    // A two-letter code such as "en".
-    std::string SystemLanguage() const;
 
     // What a phone's own services would remember. The stand-ins keep their state here, out of reach of a game that
     // clears its local store.

@@ -1,7 +1,5 @@
 #include "platform/services/notifications/local_notifications.h"
 
-#include <optional>
-
 #include <libnotify/notify.h>
 
 #include "platform/host/shared_library.h"
@@ -13,6 +11,9 @@ namespace {
 
 // Loaded with the first notification shown, which is never before the game's first frame.
 struct Notifier {
+    static constexpr const char* kLibrary = "libnotify.so.4";
+    static constexpr const char* kUnusable = "Notifications cannot reach the desktop";
+
     decltype(&notify_is_initted) isInitted = nullptr;
     decltype(&notify_init) init = nullptr;
     decltype(&notify_notification_new) create = nullptr;
@@ -21,26 +22,12 @@ struct Notifier {
     decltype(&notify_notification_close) close = nullptr;
     decltype(&g_object_unref) release = nullptr;
 
-    // Null when the library cannot be used, which is said once.
-    static const Notifier* Get() {
-        static const std::optional<Notifier> notifier = Load();
-        return notifier ? &*notifier : nullptr;
-    }
-
-private:
-    static std::optional<Notifier> Load() {
-        SharedLibrary library("libnotify.so.4");
-        Notifier notifier;
-        if (library.Find(notifier.isInitted, "notify_is_initted") && library.Find(notifier.init, "notify_init") &&
-            library.Find(notifier.create, "notify_notification_new") &&
-            library.Find(notifier.setCategory, "notify_notification_set_category") &&
-            library.Find(notifier.show, "notify_notification_show") &&
-            library.Find(notifier.close, "notify_notification_close") &&
-            library.Find(notifier.release, "g_object_unref")) {
-            return notifier;
-        }
-        LogWarning("Notifications cannot reach the desktop: {}", library.Problem());
-        return std::nullopt;
+    bool FindIn(SharedLibrary& library) {
+        return library.Find(isInitted, "notify_is_initted") && library.Find(init, "notify_init") &&
+               library.Find(create, "notify_notification_new") &&
+               library.Find(setCategory, "notify_notification_set_category") &&
+               library.Find(show, "notify_notification_show") && library.Find(close, "notify_notification_close") &&
+               library.Find(release, "g_object_unref");
     }
 };
 
@@ -51,7 +38,7 @@ void LocalNotifications::CancelAll() {
     showingTitle.reset();
     // Only a notifier that was loaded shows any.
     for (void* notification : std::exchange(showing, {})) {
-        const Notifier& notifier = *Notifier::Get();
+        const Notifier& notifier = *SharedLibrary::LoadOnce<Notifier>();
         notifier.close(static_cast<NotifyNotification*>(notification), nullptr);
         notifier.release(notification);
     }
@@ -61,7 +48,7 @@ void LocalNotifications::ShowDue() {
     std::erase_if(scheduled, [this](const LocalNotification& entry) {
         if (entry.fireUnixSeconds > Time().UnixSeconds()) return false;
         showingTitle = entry.title;
-        const Notifier* notifier = reachesDesktop ? Notifier::Get() : nullptr;
+        const Notifier* notifier = reachesDesktop ? SharedLibrary::LoadOnce<Notifier>() : nullptr;
         if (notifier && (notifier->isInitted() || notifier->init(channel.name.c_str()))) {
             const std::string icon = AssetRoot() / "art/brand/icon.svg";
             NotifyNotification* notification = notifier->create(entry.title.c_str(), nullptr, icon.c_str());
