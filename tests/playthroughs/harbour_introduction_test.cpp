@@ -3,6 +3,7 @@
 
 #include "core/inventory/inventory_manager.h"
 #include "driver/game_driver.h"
+#include "trading/clients/client_generator.h"
 #include "trading/selling/perfect_match_reward_window.h"
 #include "ui/rewards/reward_window.h"
 
@@ -15,13 +16,13 @@ PlayerProfile& Profile() {
 
 class HarbourIntroduction : public testing::Test {
 protected:
-    void SetUp() override {
-        game.StartReadyToPlay([](PlayerProfile& profile) {
-            profile.level = 2;
-            profile.softCurrency = 20'000;
-            profile.carShowIntroduced = profile.carShowStartIntroduced = profile.carShowClaimRewardsIntroduced = false;
-            profile.auctionsIntroduced = profile.moreAuctionsIntroduced = false;
-        });
+    void SetUp() override { game.StartReadyToPlay(Prepare); }
+
+    static void Prepare(PlayerProfile& profile) {
+        profile.level = 2;
+        profile.softCurrency = 20'000;
+        profile.carShowIntroduced = profile.carShowStartIntroduced = profile.carShowClaimRewardsIntroduced = false;
+        profile.auctionsIntroduced = profile.moreAuctionsIntroduced = false;
     }
 
     void Read(int bubbles) {
@@ -125,6 +126,45 @@ TEST_F(HarbourIntroduction, LeavesNoGiftBehindThatAnotherPopupHeldBack) {
     EXPECT_FALSE(RewardWindow::Instance().IsQueued());
     game.Tap("harbor");
     game.WaitFor("Wait a second for the ship");
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+class HarbourIntroductionWithACollector : public HarbourIntroduction {
+protected:
+    void SetUp() override {
+        game.StartReadyToPlay([](PlayerProfile& profile) {
+            Prepare(profile);
+            profile.carsSold = ClientGenerator::kCarsSoldIntervalForUniqueClient;
+            profile.uniqueClientTutorialIntroduced = false;
+        });
+    }
+};
+
+// The collector's lesson sends the player to the map and speaks again a moment later, when the mayor may have begun.
+TEST_F(HarbourIntroductionWithACollector, KeepsTheMayorsLessonWhenTheCollectorSpeaksMeanwhile) {
+    game.Tap("Sell");
+    game.WaitFor("Clients like this");
+    game.Tap("guide-accept");
+    game.Tap("Map");
+    // Within the moment before the collector's next bubble, as an impatient thumb is.
+    game.WaitFor("museum");
+    for (const char* name : {"museum", "guide-close", "guide-close"}) game.Tap(game.Find(name).value().point);
+    game.Wait(1);
+    ASSERT_TRUE(game.HasText("I learned to drive in it"));
+
+    Read(3);
+    game.Tap("museum");
+    game.Tap("guide-accept");
+    EXPECT_FALSE(RewardWindow::Instance().IsShown() || RewardWindow::Instance().IsQueued());
+    game.Tap("ClassicCarTile0");
+    game.WaitFor("Year 1957");
+    Read(1);
+    game.Tap("CarShowBack");
+    game.WaitFor("It won't stay long");
+    game.Tap("guide-accept");
+    game.Tap("harbor");
+    game.WaitFor("Wait a second for the ship");
+    EXPECT_TRUE(Profile().carShowIntroduced);
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 

@@ -21,7 +21,7 @@ constexpr float kRewardDelay = 1.2f;
 
 TutorialUniqueClient::TutorialUniqueClient() : tutorialComponent(Add<TutorialComponent>("unique_client")) {
     tutorialComponent.steps.at(kGoToMapStep).closePopupCallback = [this] {
-        After(0.2f, [this] { tutorialComponent.RunTutorialStep({}, kGoToMapStep + 1); });
+        After(0.2f, [this] { RunStepWhenHeard(kGoToMapStep + 1); });
     };
 }
 
@@ -37,7 +37,16 @@ void TutorialUniqueClient::StartTutorial() {
 void TutorialUniqueClient::RunStepAfterReward() {
     StartRoutine([this]() -> Routine {
         co_await Until([] { return !PerfectMatchRewardWindow::Instance().IsQueued(); });
-        tutorialComponent.RunTutorialStep();
+        RunStepWhenHeard(TutorialComponent::kNextStep);
+    });
+}
+
+// There is one speech bubble. Showing a step over another lesson's bubble would drop that lesson's close action, and
+// with it the rest of that lesson, which may have put something on screen that only it takes away again.
+void TutorialUniqueClient::RunStepWhenHeard(int step) {
+    StartRoutine([this, step]() -> Routine {
+        co_await Until([] { return !CharacterDialogPopup::Instance().IsActive(); });
+        tutorialComponent.RunTutorialStep({}, step);
     });
 }
 

@@ -17,6 +17,8 @@ public:
 private:
     // Waits for the perfect-match reward, when that is on screen or about to be.
     void RunStepAfterReward();
+    // Waits until no other lesson is speaking.
+    void RunStepWhenHeard(int step);
     void Conclude(int step);
     void OnHagglingShown();
 
