@@ -90,7 +90,12 @@ CarDetailsLayout BuildCarDetailsLayout(Widget& root) {
 MuseumLayout BuildMuseumLayout(Widget& root, int classicCarCount) {
     MuseumLayout layout{};
     root.BlocksTouch();
-    layout.carPreview = &root.Add<CarPreview>().Fill();
+    // Only what lies between the bars is seen, and so drawn; the camera still frames the whole window.
+    layout.carPreview = &root.Add<Widget>()
+                             .Fill(kBetweenBars)
+                             .ClipChildren()
+                             .Add<CarPreview>()
+                             .Fill({0, -kTopBarHeight, 0, -kBottomBarHeight});
     layout.carPreviewFade = &root.Add<Widget>().Fill().Background(kInk);
     layout.carShowStars = &root.Add<Particles>(Stars()).Fill(kBetweenBars);
     layout.mainContent = &root.Add<Widget>().Fill(kBetweenBars).ClipChildren();

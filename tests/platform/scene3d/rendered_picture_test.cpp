@@ -66,5 +66,34 @@ TEST_F(RenderedPictureTest, APrintLetsItsMeshesGoAndDrawsThemAgainAtAnotherSize)
     EXPECT_EQ(SceneRenderer::MeshesInGlMemory(), 2);
 }
 
+// A view that the interface cuts short draws only the part that shows, which is then as it is in the whole view.
+TEST_F(RenderedPictureTest, AFeedCutByAClipDrawsItsShownPartAsTheWholeViewShowsIt) {
+    box.rotation = FromEuler({30, 40, 0});
+    camera.background = Color::Hex(0x0000FF);
+    constexpr Rect kWhole{0, 0, 200, 200}, kShown{0, 60, 200, 80};
+    CameraFeed feed;
+    const Bitmap whole = display.Capture([&](Painter& painter) { feed.Draw(painter, &camera, kWhole); });
+    const Bitmap cut = display.Capture([&](Painter& painter) {
+        painter.state.clip = kShown;
+        feed.Draw(painter, &camera, kWhole);
+    });
+
+    int red = 0, differing = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const bool shown = kShown.Contains({x + 0.5f, y + 0.5f});
+            const glm::ivec4 change = glm::abs(glm::ivec4(cut.At(x, y)) - glm::ivec4(whole.At(x, y)));
+            if (shown) {
+                red += cut.At(x, y) == kRed;
+                differing += std::max({change.r, change.g, change.b}) > 2;
+            } else {
+                EXPECT_TRUE(cut.At(x, y) != kRed && cut.At(x, y) != kBlue) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(red, 1000);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace torvane
