@@ -3,6 +3,7 @@
 #include "map/car_show/car_details_panel.h"
 #include "map/car_show/classic_car_tile.h"
 #include "map/car_show/countdown_panel.h"
+#include "platform/scene3d/scene_view.h"
 #include "platform/widgets/scroll_list.h"
 #include "ui/car_view/car_preview.h"
 
@@ -69,6 +70,7 @@ void BuildShowBar(Widget& content, MuseumLayout& layout) {
     layout.expandButton = &kit::Button(bar, "HIDE\nCARS", kBrand).Named("ExpandClassicCars").Size(230, 124);
     layout.expandButton->Caption().FontSize(32);
     layout.expandButtonArrow = &kit::Glyph(*layout.expandButton, "chevron_down", 44, kWhite);
+    layout.showBar = &bar;
 }
 
 }  // namespace
@@ -90,18 +92,17 @@ CarDetailsLayout BuildCarDetailsLayout(Widget& root) {
 MuseumLayout BuildMuseumLayout(Widget& root, int classicCarCount) {
     MuseumLayout layout{};
     root.BlocksTouch();
-    // Only what lies between the bars is seen, and so drawn; the camera still frames the whole window.
-    layout.carPreview = &root.Add<Widget>()
-                             .Fill(kBetweenBars)
-                             .ClipChildren()
-                             .Add<CarPreview>()
-                             .Fill({0, -kTopBarHeight, 0, -kBottomBarHeight});
+    // The bars hide the top and bottom of the window, and what they hide is not rendered.
+    Widget& stage = root.Add<Widget>().Fill(kBetweenBars).ClipChildren();
+    layout.carPreview = &stage.Add<CarPreview>().Fill({0, -kTopBarHeight, 0, -kBottomBarHeight});
     layout.carPreviewFade = &root.Add<Widget>().Fill().Background(kInk);
     layout.carShowStars = &root.Add<Particles>(Stars()).Fill(kBetweenBars);
     layout.mainContent = &root.Add<Widget>().Fill(kBetweenBars).ClipChildren();
     BuildHeader(*layout.mainContent, layout, classicCarCount);
     BuildCarList(*layout.mainContent, layout, classicCarCount);
     BuildShowBar(*layout.mainContent, layout);
+    for (Widget* cover : {layout.carPreviewFade, layout.carList, layout.showBar})
+        layout.carPreview->View().CoveredBy(*cover);
     layout.carDetailsPanel = &root.Add<CarDetailsPanel>();
     return layout;
 }

@@ -36,6 +36,7 @@ struct MuseumLayout {
     Label* carShowRewardText;
     SolidButton* carShowButton;
     SolidButton* claimRewardButton;
+    Widget* showBar;
     CountdownPanel* countdownPanel;
     SolidButton* expandButton;
     Widget* expandButtonArrow;

@@ -47,12 +47,6 @@ SDL_Window* OpenWindow(Display::Kind kind, glm::ivec2 size) {
 }  // namespace
 
 Display::Video::Video(Kind kind) {
-#ifdef __GLIBC__
-    // Textures, sample buffers, rasters and GL's copies of meshes come and go in megabytes. Left to itself, the
-    // allocator would raise this bound after the first of them was freed and keep their memory in the heap, in pieces
-    // that are seldom given back; rasters made on other threads would stay in those threads' heaps.
-    mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
-#endif
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -80,6 +74,13 @@ Display::Display(Kind kind, glm::ivec2 size)
       window(OpenWindow(kind, size), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail("this machine offers no OpenGL ES 3");
+#ifdef __GLIBC__
+    // Textures, sample buffers, rasters and GL's copies of meshes come and go in megabytes. Left to itself, the
+    // allocator would raise this bound after the first of them was freed and keep their memory in the heap, in pieces
+    // that are seldom given back; rasters made on other threads would stay in those threads' heaps. GL's own start,
+    // which is over by now, is spared it: it frees and takes again many large blocks.
+    mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+#endif
     if (kind == Kind::Window) DressWindow();
     painter = std::make_unique<Painter>();
 }

@@ -1,5 +1,6 @@
 #include "platform/scene3d/scene_view.h"
 
+#include "platform/graphics/painter.h"
 #include "platform/scene3d/camera.h"
 #include "platform/scene3d/collider.h"
 #include "platform/scene3d/world3d.h"
@@ -58,7 +59,36 @@ Camera* SceneView::ViewCamera() {
 }
 
 void SceneView::Draw(Painter& painter) {
+    const Rect clip = painter.state.clip;
+    if (!covers.empty()) painter.state.clip = Uncovered(painter);
     feed.Draw(painter, ViewCamera(), LocalRect(), CornerRadius());
+    painter.state.clip = clip;
+}
+
+Rect SceneView::Uncovered(const Painter& painter) const {
+    const std::optional<Transform2D> canvasToLocal = LocalToCanvas().Inverse();
+    if (!canvasToLocal) return painter.state.clip;
+    const Transform2D canvasToPixels = painter.state.transform * *canvasToLocal;
+    Vec2 top = painter.state.clip.Min(), bottom = painter.state.clip.Max();
+    // Each cut moves an edge past a cover's far side, so this ends.
+    for (bool cut = true; cut && top.y < bottom.y;) {
+        cut = false;
+        for (const Handle<Widget>& cover : covers) {
+            if (!cover) continue;
+            const Rect hidden = canvasToPixels.Apply(cover->OpaqueCanvasRect());
+            if (hidden.IsEmpty() || hidden.x > top.x || hidden.Max().x < bottom.x) continue;
+            if (hidden.y < bottom.y && hidden.Max().y >= bottom.y) {
+                bottom.y = hidden.y;
+                cut = true;
+            } else if (hidden.y <= top.y && hidden.Max().y > top.y) {
+                top.y = hidden.Max().y;
+                cut = true;
+            }
+        }
+    }
+    if (top.y >= bottom.y) return {};
+    // A pixel more on each side, for the soft edges of the covers.
+    return Rect::Between(top - Vec2(0, 1), bottom + Vec2(0, 1)).Intersection(painter.state.clip);
 }
 
 bool SceneView::OnPinch(float factor) {

@@ -16,6 +16,9 @@ public:
     ~SceneView() override;
 
     void SetCamera(Camera* value);
+    // A widget drawn over the view. Wherever its background is wholly opaque across the view's width and shuts off its
+    // top or bottom, alone or with other covers, the view is neither rendered nor drawn.
+    void CoveredBy(Widget& cover) { covers.emplace_back(cover); }
     // Its viewport is up to date when this returns. Null when there is none.
     Camera* ViewCamera();
 
@@ -42,10 +45,13 @@ private:
 
     // The collider that a touch there reaches, if any.
     Collider* ColliderAt(Vec2 canvasPoint);
+    // The part of the painter's clip that no cover hides, in pixels.
+    Rect Uncovered(const Painter& painter) const;
 
     Handle<Camera> camera;
     CameraFeed feed;
     Handle<Collider> pressedCollider;
+    std::vector<Handle<Widget>> covers;
 };
 
 }  // namespace torvane

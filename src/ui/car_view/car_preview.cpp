@@ -20,7 +20,8 @@ void CarSwipeRotation::OnDrag(const Pointer& pointer) {
 }
 
 void CarPreview::Awake() {
-    Add<SceneView>(&CarView::Instance().ViewCamera()).Fill().Background(theme::kSky, cornerRadius).BlocksTouch(false);
+    view = &Add<SceneView>(&CarView::Instance().ViewCamera()).Fill().Background(theme::kSky, cornerRadius);
+    view->BlocksTouch(false);
     swipe = &Add<CarSwipeRotation>();
 }
 

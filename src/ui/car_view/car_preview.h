@@ -6,6 +6,8 @@
 
 namespace torvane {
 
+class SceneView;
+
 // The area over the viewer's picture: a finger on it holds the car still, and a drag turns it.
 class CarSwipeRotation : public Widget {
 public:
@@ -25,11 +27,13 @@ public:
 
     // Switch it off while a tour has the camera.
     CarSwipeRotation& Swipe() const { return *swipe; }
+    SceneView& View() const { return *view; }
 
 private:
     void Awake() override;
 
     float cornerRadius;
+    SceneView* view = nullptr;
     CarSwipeRotation* swipe = nullptr;
 };
 

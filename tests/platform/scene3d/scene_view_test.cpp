@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics/painter.h"
+#include "platform/host/display.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene3d/camera.h"
 #include "platform/scene3d/collider.h"
+#include "platform/scene3d/mesh_builder.h"
+#include "platform/scene3d/mesh_node.h"
 #include "platform/scene3d/world3d.h"
 #include "platform/scene3d/world_anchor.h"
 #include "platform/widgets/canvas.h"
@@ -58,6 +62,64 @@ TEST_F(SceneViewTest, AnAnchorFollowsItsNodeAndLeavesWithIt) {
     box.Destroy();
     runtime.RunFor(0.1f);
     EXPECT_LT(marker.CanvasCenter().x, -1000);
+}
+
+class CoveredSceneViewTest : public testing::Test {
+protected:
+    Bitmap Frame() {
+        GetCanvas().Resize(display.PixelSize());
+        return display.Capture([](Painter& painter) { GetCanvas().Draw(painter); });
+    }
+    Widget& Cover(Vec2 from, Vec2 to, float cornerRadius = 0, float alpha = 1) {
+        Widget& cover =
+            layer.Add<Widget>().Span(from, to).Background(Color::Hex(0x00FF00).WithAlpha(alpha), cornerRadius);
+        view.CoveredBy(cover);
+        return cover;
+    }
+    static bool IsRed(Pixel pixel) { return pixel.r > 200 && pixel.g < 50 && pixel.b < 50; }
+
+    // A quarter of the canvas in each direction.
+    Display display{Display::Kind::Offscreen, {270, 480}};
+    Runtime runtime;
+    World3D& world = Scenes().Kept().Add<World3D>();
+    Camera& camera = world.Add<Camera>(Vec3(0, 0, -10));
+    MeshNode& pillar = world.Add<MeshNode>(MeshBuilder().Paint(0xFF0000).Unlit().Box(Vec3(0), {3, 40, 3}).Build());
+    CanvasLayer& layer = Scenes().Kept().Add<CanvasLayer>();
+    SceneView& view = layer.Add<SceneView>(&camera).Fill();
+};
+
+// The sheet's round corners leave the view's foot open, and the bar below closes it.
+TEST_F(CoveredSceneViewTest, RowsThatOpaqueCoversShutOffAreNotRenderedAndTheRestIsAsBefore) {
+    const Bitmap open = Frame();
+    Widget& top = Cover({0, 0}, {1, 0.1f});
+    Widget& sheet = Cover({0, 0.5f}, {1, 1}, 40);
+    Widget& bar = Cover({0, 0.85f}, {1, 1});
+    const Bitmap covered = Frame();
+    for (int y = 60; y < 230; y += 10) {
+        for (const int x : {20, 135, 250}) {
+            const glm::ivec4 change = glm::abs(glm::ivec4(open.At(x, y)) - glm::ivec4(covered.At(x, y)));
+            EXPECT_LE(std::max({change.r, change.g, change.b, change.a}), 1) << x << ", " << y;
+        }
+    }
+    EXPECT_TRUE(IsRed(covered.At(135, 150)));
+
+    // The last picture stays when the camera goes: it holds only what was rendered.
+    camera.SetActive(false);
+    for (Widget* cover : {&top, &sheet, &bar}) cover->SetActive(false);
+    const Bitmap kept = Frame();
+    EXPECT_TRUE(IsRed(kept.At(135, 150)));
+    for (const int y : {20, 300, 460}) EXPECT_FALSE(IsRed(kept.At(135, y))) << y;
+}
+
+TEST_F(CoveredSceneViewTest, CoversThatLetTheViewShowThroughOrLeaveItsSidesOpenHideNothing) {
+    Widget& faint = Cover({0, 0.5f}, {1, 1}, 0, 0.5f);
+    Widget& narrow = Cover({0.1f, 0}, {1, 0.4f});
+    Frame();
+    camera.SetActive(false);
+    faint.SetActive(false);
+    narrow.SetActive(false);
+    const Bitmap kept = Frame();
+    for (const int y : {20, 300, 460}) EXPECT_TRUE(IsRed(kept.At(135, y))) << y;
 }
 
 }  // namespace

@@ -166,5 +166,31 @@ TEST_F(WidgetsTest, ControlsReportWhatThePlayerChose) {
     EXPECT_THAT(canvas.Describe().texts, ElementsAre("Trucks", "Żó"));
 }
 
+// What a 3D view behind a widget may leave unrendered: only rows that the widget's own background surely paints.
+TEST_F(WidgetsTest, AWidgetIsOpaqueOnlyWhereItsBackgroundSurelyPaintsEveryPixel) {
+    Widget& clip = root.Add<Widget>().Fill({0, 100, 0, 0}).ClipChildren();
+    Widget& sheet = clip.Add<Widget>().Span({0, 0.5f}, {1, 1}).Background(Color::White(), 40);
+    const Rect full = sheet.CanvasRect();
+    EXPECT_EQ(sheet.OpaqueCanvasRect(), full.Inset({0, 40, 0, 40}));
+
+    sheet.SetPosition({0, -1500});
+    EXPECT_EQ(sheet.OpaqueCanvasRect().y, 100) << "the clipping parent cuts it";
+    sheet.SetPosition({0, 0});
+
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> spoilers{
+        {"inactive", [&](bool on) { sheet.SetActive(!on); }},
+        {"translucent", [&](bool on) { sheet.Background(Color::White().WithAlpha(on ? 0.9f : 1), 40); }},
+        {"faded with its parent", [&](bool on) { clip.SetAlpha(on ? 0.99f : 1); }},
+        {"turned", [&](bool on) { sheet.SetRotation(on ? 10 : 0); }},
+        {"squashed to nothing", [&](bool on) { sheet.SetScale(on ? 0 : 1); }},
+    };
+    for (const auto& [what, spoil] : spoilers) {
+        spoil(true);
+        EXPECT_TRUE(sheet.OpaqueCanvasRect().IsEmpty()) << what;
+        spoil(false);
+        EXPECT_EQ(sheet.OpaqueCanvasRect(), full.Inset({0, 40, 0, 40})) << what;
+    }
+}
+
 }  // namespace
 }  // namespace torvane
