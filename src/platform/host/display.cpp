@@ -47,6 +47,11 @@ SDL_Window* OpenWindow(Display::Kind kind, glm::ivec2 size) {
 }  // namespace
 
 Display::Video::Video(Kind kind) {
+#ifdef __GLIBC__
+    // One heap for every thread, GL's rasterisers and our own drawing threads too, so that what they free is given
+    // back with the rest rather than kept in a heap of each thread's.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
