@@ -107,8 +107,7 @@ TEST_F(RenderedPictureTest, PiecesDrawnTogetherLookAsTheyDoApart) {
     const MeshRef shadow = MeshBuilder().ShadowRect(Vec3(0), {1.8f, 1.8f}, 0.5f, 0.5f).Build();
     std::vector<MeshNode*> pieces;
     for (int i = 0; i < 12; ++i) {
-        const int column = i % 4, row = i / 4;
-        const Vec3 at(static_cast<float>(column) * 1.3f - 2, 0, static_cast<float>(row) * 1.3f - 1.3f);
+        const Vec3 at(static_cast<float>(i % 4) * 1.3f - 2, 0, static_cast<float>(i / 4) * 1.3f - 1.3f);
         MeshNode& piece = world.Add<MeshNode>(cube, at, Vec3(10 * i, 25 * i, 0));
         if (i % 3 == 0) piece.scale = {-1, 1, 1};
         pieces.push_back(&piece);
