@@ -22,46 +22,6 @@ constexpr std::int64_t kFramesToKeepMeshes = 600;
 // cars, made one a frame, and those of a card as it grows.
 constexpr std::int64_t kFramesToKeepPrintedMeshes = 60;
 
-// What is joined: pieces of few triangles, from meshes small enough to be looked through quickly.
-constexpr std::size_t kMostJoinedIndices = 64 * 3;
-constexpr std::size_t kMostJoinedMeshVertices = 4096;
-
-bool IsJoinable(const RenderList::Item& item) {
-    return !item.material.picture && item.part->indices.size() <= kMostJoinedIndices &&
-           item.mesh->vertices.size() <= kMostJoinedMeshVertices;
-}
-
-bool JoinsWith(const RenderList::Item& item, const RenderList::Item& other) {
-    const Material &a = item.material, &b = other.material;
-    return item.blended == other.blended && item.flat == other.flat && a.tint == b.tint && a.emission == b.emission &&
-           a.gloss == b.gloss;
-}
-
-// The part as the shader would place and turn it. A mirrored piece has its triangles turned round, so that all of them
-// face the same way.
-void AppendInWorld(Mesh& joined, const RenderList::Item& item, std::vector<std::uint32_t>& copies) {
-    const Mat4& world = item.worldMatrix;
-    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(world)));
-    const bool mirrored = glm::determinant(glm::mat3(world)) < 0;
-    constexpr std::uint32_t kNotCopied = ~0u;
-    copies.assign(item.mesh->vertices.size(), kNotCopied);
-    std::vector<std::uint32_t>& indices = joined.parts.front().indices;
-    const std::vector<std::uint32_t>& own = item.part->indices;
-    for (std::size_t i = 0; i < own.size(); ++i) {
-        const std::uint32_t index = own[mirrored ? i - i % 3 + 2 - i % 3 : i];
-        if (copies[index] == kNotCopied) {
-            MeshVertex vertex = item.mesh->vertices[index];
-            vertex.position = Vec3(world * Vec4(vertex.position, 1));
-            const Vec3 normal = vertex.normal;
-            if (normal != Vec3(0)) vertex.normal = glm::normalize(normals * normal);
-            copies[index] = static_cast<std::uint32_t>(joined.vertices.size());
-            joined.vertices.push_back(vertex);
-            joined.bounds.Include(vertex.position);
-        }
-        indices.push_back(copies[index]);
-    }
-}
-
 // A picture is asked for at about the size that it covers on screen, in steps that a zoom does not churn through.
 TextureRegion RealizePicture(Painter& painter, const RenderList& list, const RenderList::Item& item, Vec2 frameSize) {
     Bounds covered;
@@ -150,12 +110,9 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
 
     const Shader* current = nullptr;
     bool blending = false;
-    for (const auto& step : PlanDraws(list)) {
-        Joined* const* join = std::get_if<Joined*>(&step);
-        const std::size_t i = join ? 0 : std::get<std::size_t>(step);
-        const RenderList::Item& item = join ? (*join)->item : list.items[i];
-        const TextureRegion& picture = join ? TextureRegion{} : pictures[i];
-        if (item.material.picture && !picture.texture) continue;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const RenderList::Item& item = list.items[i];
+        if (item.material.picture && !pictures[i].texture) continue;
         if (item.blended && !std::exchange(blending, true)) {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);
@@ -165,80 +122,13 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
         }
         const Shader* shader = item.material.picture ? &pictureShader : &plainShader;
         if (std::exchange(current, shader) != shader) shader->SetScene(list);
-        shader->SetItem(item, picture);
+        shader->SetItem(item, pictures[i]);
         glFrontFace(glm::determinant(glm::mat3(item.worldMatrix)) < 0 ? GL_CW : GL_CCW);
-        if (join) {
-            (*join)->upload->Draw(0);
-            continue;
-        }
         Upload& upload = meshes.try_emplace(item.mesh, *item.mesh).first->second;
         upload.keptUntil = std::max(upload.keptUntil, keptUntil);
         upload.mesh.Draw(item.part - item.mesh->parts.data());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-}
-
-// Solid pieces join wherever they come in their pass, since the depth test settles what shows. See-through ones only
-// join their neighbours in the drawing order, which keeps the blending as it was. A join is drawn where its first piece
-// was.
-std::vector<std::variant<std::size_t, SceneRenderer::Joined*>> SceneRenderer::PlanDraws(const RenderList& list) {
-    struct Group {
-        std::vector<std::size_t> pieces;
-    };
-    std::vector<Group> groups;
-    // For each item, the group that it leads or joins; the solid groups are still open for joining.
-    std::vector<int> groupOf(list.items.size(), -1);
-    std::vector<int> openSolid;
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        const RenderList::Item& item = list.items[i];
-        if (!IsJoinable(item)) continue;
-        int found = -1;
-        if (!item.blended) {
-            for (const int group : openSolid) {
-                if (JoinsWith(item, list.items[groups[group].pieces.front()])) found = group;
-            }
-        } else if (i > 0 && groupOf[i - 1] >= 0 && JoinsWith(item, list.items[i - 1])) {
-            found = groupOf[i - 1];
-        }
-        if (found < 0) {
-            found = static_cast<int>(groups.size());
-            groups.emplace_back();
-            if (!item.blended) openSolid.push_back(found);
-        }
-        groups[found].pieces.push_back(i);
-        groupOf[i] = found;
-    }
-
-    // The last frame's joins have been drawn, and GL holds on to what it still needs of them.
-    joined.clear();
-    joined.reserve(groups.size());
-    std::vector<Joined*> joinOf(groups.size(), nullptr);
-    std::vector<std::uint32_t> copies;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const std::vector<std::size_t>& pieces = groups[g].pieces;
-        if (pieces.size() < 2) continue;
-        const RenderList::Item& first = list.items[pieces.front()];
-        auto mesh = std::make_shared<Mesh>();
-        mesh->parts.push_back({.translucent = first.part->translucent});
-        for (const std::size_t piece : pieces) AppendInWorld(*mesh, list.items[piece], copies);
-        Joined& join = joined.emplace_back(Joined{first, std::make_unique<GpuMesh>(*mesh)});
-        join.item.mesh = mesh;
-        join.item.part = &mesh->parts.front();
-        join.item.worldMatrix = Mat4(1);
-        joinOf[g] = &join;
-    }
-
-    std::vector<std::variant<std::size_t, Joined*>> steps;
-    steps.reserve(list.items.size());
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        const int group = groupOf[i];
-        if (group < 0 || !joinOf[group]) {
-            steps.emplace_back(i);
-        } else if (groups[group].pieces.front() == i) {
-            steps.emplace_back(joinOf[group]);
-        }
-    }
-    return steps;
 }
 
 // A full window's worth of samples is the largest thing that the game keeps, so there is one target, which grows at

@@ -4,8 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <variant>
-#include <vector>
 
 #include "platform/graphics/gl_program.h"
 #include "platform/scene3d/gpu_mesh.h"
@@ -48,22 +46,12 @@ private:
         std::int64_t keptUntil = 0;
     };
 
-    // Small pieces that look alike, such as the wheels and shadows of a town's cars, joined in world space for one
-    // frame: a software renderer pays dearly for every draw.
-    struct Joined {
-        RenderList::Item item;
-        std::unique_ptr<GpuMesh> upload;
-    };
-
     void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame, Use use);
-    // In drawing order: an item of the list, or one of `joined`.
-    std::vector<std::variant<std::size_t, Joined*>> PlanDraws(const RenderList& list);
     MultisampleTarget& TargetFor(glm::ivec2 size);
 
     Shader plainShader{""};
     Shader pictureShader{"#define PICTURE"};
     std::map<std::weak_ptr<const Mesh>, Upload, std::owner_less<>> meshes;
-    std::vector<Joined> joined;
     std::unique_ptr<MultisampleTarget> target;
     glm::ivec2 largestOfLate{0};
     int rendersOfLate = 0;

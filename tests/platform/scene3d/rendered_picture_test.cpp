@@ -95,34 +95,5 @@ TEST_F(RenderedPictureTest, AFeedCutByAClipDrawsItsShownPartAsTheWholeViewShowsI
     EXPECT_EQ(differing, 0);
 }
 
-// Small pieces that look alike are drawn together, and must make the picture that they make apart: turned, mirrored,
-// and see-through over each other.
-TEST_F(RenderedPictureTest, PiecesDrawnTogetherLookAsTheyDoApart) {
-    box.SetActive(false);
-    camera.background = Color::Hex(0x8899AA);
-    camera.position = {0, 6, -9};
-    camera.LookAt(Vec3(0));
-    camera.viewport = {0, 0, 200, 200};
-    const MeshRef cube = MeshBuilder().Paint(0xE05030).Box(Vec3(0), Vec3(1)).Build();
-    const MeshRef shadow = MeshBuilder().ShadowRect(Vec3(0), {1.8f, 1.8f}, 0.5f, 0.5f).Build();
-    std::vector<MeshNode*> pieces;
-    for (int i = 0; i < 12; ++i) {
-        const Vec3 at(static_cast<float>(i % 4) * 1.3f - 2, 0, static_cast<float>(i / 4) * 1.3f - 1.3f);
-        MeshNode& piece = world.Add<MeshNode>(cube, at, Vec3(10 * i, 25 * i, 0));
-        if (i % 3 == 0) piece.scale = {-1, 1, 1};
-        pieces.push_back(&piece);
-        pieces.push_back(&world.Add<MeshNode>(shadow, at + Vec3(0.4f, -0.6f, 0.3f)));
-    }
-    const auto frame = [&] {
-        CameraFeed feed;
-        return display.Capture([&](Painter& painter) { feed.Draw(painter, &camera, {0, 0, 200, 200}); });
-    };
-    const Bitmap together = frame();
-    // The alpha of a glow shows nowhere, and keeps each piece apart.
-    for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i]->MaterialAt().emission = {0, 0, 0, i + 1.0f};
-    const Bitmap apart = frame();
-    EXPECT_EQ(together.pixels, apart.pixels);
-}
-
 }  // namespace
 }  // namespace torvane
