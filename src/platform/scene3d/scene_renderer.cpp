@@ -84,12 +84,12 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
     painter.WithRawGl([&] {
         SceneRenderer& renderer = PerGame<SceneRenderer>();
         const glm::ivec2 size(texture.Width(), texture.Height());
-        MultisampleTarget& target = renderer.TargetFor(size);
+        SceneTarget& target = renderer.TargetFor(size);
         target.Begin(size, list.background);
         const glm::ivec4 viewport(frame.x, static_cast<float>(texture.Height()) - frame.Max().y, frame.w, frame.h);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         renderer.Draw(list, pictures, painter.Frame(), use);
-        target.Resolve(texture);
+        target.Finish(renderer.smoothing, texture);
     });
     return {&texture, {0, 1, 1, -1}};
 }
@@ -131,9 +131,8 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-// A full window's worth of samples is the largest thing that the game keeps, so there is one target, which grows at
-// once and shrinks when a window has become smaller.
-MultisampleTarget& SceneRenderer::TargetFor(glm::ivec2 size) {
+// There is one target, which grows at once and shrinks when a window has become smaller.
+SceneTarget& SceneRenderer::TargetFor(glm::ivec2 size) {
     largestOfLate = glm::max(largestOfLate, size);
     glm::ivec2 wanted = target ? glm::max(target->Size(), size) : size;
     if (++rendersOfLate == kRendersBetweenFittings) {
@@ -142,7 +141,7 @@ MultisampleTarget& SceneRenderer::TargetFor(glm::ivec2 size) {
     }
     if (!target || target->Size() != wanted) {
         target.reset();
-        target = std::make_unique<MultisampleTarget>(wanted);
+        target = std::make_unique<SceneTarget>(wanted);
     }
     return *target;
 }

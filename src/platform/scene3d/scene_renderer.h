@@ -7,8 +7,8 @@
 
 #include "platform/graphics/gl_program.h"
 #include "platform/scene3d/gpu_mesh.h"
-#include "platform/scene3d/multisample_target.h"
 #include "platform/scene3d/render_list.h"
+#include "platform/scene3d/scene_target.h"
 
 namespace torvane {
 
@@ -47,12 +47,13 @@ private:
     };
 
     void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame, Use use);
-    MultisampleTarget& TargetFor(glm::ivec2 size);
+    SceneTarget& TargetFor(glm::ivec2 size);
 
     Shader plainShader{""};
     Shader pictureShader{"#define PICTURE"};
+    GlProgram smoothing{"smoothing"};
     std::map<std::weak_ptr<const Mesh>, Upload, std::owner_less<>> meshes;
-    std::unique_ptr<MultisampleTarget> target;
+    std::unique_ptr<SceneTarget> target;
     glm::ivec2 largestOfLate{0};
     int rendersOfLate = 0;
 };

@@ -26,7 +26,7 @@ protected:
     MeshNode& box = world.Add<MeshNode>(MeshBuilder().Paint(0xFF0000).Unlit().Box(Vec3(0), Vec3(3)).Build());
 };
 
-// All pictures are drawn through one set of sample buffers, each into the part that it needs.
+// All pictures are drawn through one target, each into the part that it needs.
 TEST_F(RenderedPictureTest, ASmallPictureAfterALargeOneShowsOnlyItsOwnScene) {
     camera.background = Color::Hex(0x0000FF);
     camera.viewport = {0, 0, 200, 200};
@@ -66,7 +66,8 @@ TEST_F(RenderedPictureTest, APrintLetsItsMeshesGoAndDrawsThemAgainAtAnotherSize)
     EXPECT_EQ(SceneRenderer::MeshesInGlMemory(), 2);
 }
 
-// A view that the interface cuts short draws only the part that shows, which is then as it is in the whole view.
+// A view that the interface cuts short draws only the part that shows, which is then as it is in the whole view, but
+// for the smoothing of edges along the cut, which cannot see beyond it.
 TEST_F(RenderedPictureTest, AFeedCutByAClipDrawsItsShownPartAsTheWholeViewShowsIt) {
     box.rotation = FromEuler({30, 40, 0});
     camera.background = Color::Hex(0x0000FF);
@@ -85,7 +86,8 @@ TEST_F(RenderedPictureTest, AFeedCutByAClipDrawsItsShownPartAsTheWholeViewShowsI
             const glm::ivec4 change = glm::abs(glm::ivec4(cut.At(x, y)) - glm::ivec4(whole.At(x, y)));
             if (shown) {
                 red += cut.At(x, y) == kRed;
-                differing += std::max({change.r, change.g, change.b}) > 2;
+                const bool alongTheCut = y == 60 || y == 139;
+                differing += !alongTheCut && std::max({change.r, change.g, change.b}) > 2;
             } else {
                 EXPECT_TRUE(cut.At(x, y) != kRed && cut.At(x, y) != kBlue) << x << ", " << y;
             }
@@ -93,6 +95,30 @@ TEST_F(RenderedPictureTest, AFeedCutByAClipDrawsItsShownPartAsTheWholeViewShowsI
     }
     EXPECT_GT(red, 1000);
     EXPECT_EQ(differing, 0);
+}
+
+// Pictures are drawn with one sample a pixel and then smoothed: a slanted edge gets pixels between its two sides, also
+// against a clear background, where they are partly covered, while what lies wholly inside is left as drawn.
+TEST_F(RenderedPictureTest, SlantedEdgesAreSmoothedAndFlatPartsAreLeftAlone) {
+    box.rotation = FromEuler({0, 0, 20});
+    for (const Color background : {Color::Hex(0x0000FF), Color::Clear()}) {
+        camera.background = background;
+        CameraFeed feed;
+        const Bitmap frame = display.Capture([&](Painter& painter) {
+            painter.FillRect({0, 0, 200, 200}, Color::Black());
+            feed.Draw(painter, &camera, {0, 0, 200, 200});
+        });
+        int between = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Pixel pixel = frame.At(x, y);
+                between += pixel.r > 40 && pixel.r < 215;
+            }
+        }
+        EXPECT_GT(between, 60) << "background alpha " << background.a;
+        EXPECT_EQ(frame.At(100, 100), kRed);
+        EXPECT_EQ(frame.At(5, 5), background.a > 0 ? kBlue : Pixel(0, 0, 0, 255));
+    }
 }
 
 }  // namespace
