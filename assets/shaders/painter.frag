@@ -7,9 +7,60 @@ in vec4 fragmentColor;
 
 out vec4 result;
 
+#ifdef SMOOTHED
+// A 3D picture is drawn with one sample a pixel, and its edges are smoothed as it is shown: where the brightness of a
+// texel's four diagonal neighbours shows an edge, it is blended with others along the edge. Colours are premultiplied,
+// so that an outline against a clear background is smoothed too.
+
+// How far along an edge it blends, in texels.
+const float kLongestBlend = 8.0;
+// Keep the blend short where all around is dark, or nearly flat.
+const float kDarkReduction = 1.0 / 8.0;
+const float kLeastReduction = 1.0 / 128.0;
+// Less contrast than this, against the brightest, is not an edge.
+const float kEdgeContrast = 1.0 / 16.0;
+const float kLeastEdgeContrast = 1.0 / 32.0;
+
+// Seen over mid grey, so that coverage counts as much as colour.
+float Brightness(vec4 c) {
+    return dot(c.rgb, vec3(0.299, 0.587, 0.114)) + (1.0 - c.a) * 0.5;
+}
+
+vec4 Smoothed(vec2 uv) {
+    ivec2 size = textureSize(picture, 0);
+    vec2 texel = 1.0 / vec2(size);
+    ivec2 at = ivec2(uv * vec2(size));
+    // Whole texels, which need no filtering.
+    float lowerLeft = Brightness(texelFetch(picture, clamp(at + ivec2(-1, -1), ivec2(0), size - 1), 0));
+    float lowerRight = Brightness(texelFetch(picture, clamp(at + ivec2(1, -1), ivec2(0), size - 1), 0));
+    float upperLeft = Brightness(texelFetch(picture, clamp(at + ivec2(-1, 1), ivec2(0), size - 1), 0));
+    float upperRight = Brightness(texelFetch(picture, clamp(at + ivec2(1, 1), ivec2(0), size - 1), 0));
+    vec4 middle = texture(picture, uv);
+    float m = Brightness(middle);
+    float darkest = min(m, min(min(lowerLeft, lowerRight), min(upperLeft, upperRight)));
+    float brightest = max(m, max(max(lowerLeft, lowerRight), max(upperLeft, upperRight)));
+    if (brightest - darkest < max(kEdgeContrast * brightest, kLeastEdgeContrast)) return middle;
+
+    // Across the brightness's slope, which is along the edge.
+    vec2 along = vec2((upperLeft + upperRight) - (lowerLeft + lowerRight),
+                      (lowerLeft + upperLeft) - (lowerRight + upperRight));
+    float reduction = max((lowerLeft + lowerRight + upperLeft + upperRight) * 0.25 * kDarkReduction, kLeastReduction);
+    along /= min(abs(along.x), abs(along.y)) + reduction;
+    along = clamp(along, vec2(-kLongestBlend), vec2(kLongestBlend)) * texel;
+
+    vec4 inner = 0.5 * (texture(picture, uv - along / 6.0) + texture(picture, uv + along / 6.0));
+    vec4 outer = inner * 0.5 + 0.25 * (texture(picture, uv - along * 0.5) + texture(picture, uv + along * 0.5));
+    // The longer blend crossed another edge.
+    float outerBrightness = Brightness(outer);
+    return outerBrightness < darkest || outerBrightness > brightest ? inner : outer;
+}
+#endif
+
 void main() {
     result = fragmentColor;
-#ifdef TEXTURED
+#if defined(SMOOTHED)
+    result *= Smoothed(fragmentUv);
+#elif defined(TEXTURED)
     result *= texture(picture, fragmentUv);
 #endif
 #ifdef GREY

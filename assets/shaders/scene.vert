@@ -1,7 +1,8 @@
 // All of the lighting is done here, once for each vertex: faces are flat, and pixels are what a software renderer pays
 // for most dearly.
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
+// In steps, with the material slot of the vertex's part, modulo four, in w: from -2 to 1 for 2, 3, 0 and 1.
+layout(location = 1) in vec4 normalAndSlot;
 layout(location = 2) in vec4 albedo;
 layout(location = 3) in vec2 uv;
 
@@ -15,8 +16,9 @@ uniform vec3 sky;
 uniform vec3 ground;
 uniform vec3 hazeColor;
 uniform vec2 haze;  // Where it starts, and how much thicker it gets with each metre.
-uniform vec4 tint;
-uniform vec4 glowAndGloss;
+// The material of each slot, so that the parts of a mesh can be drawn in one go.
+uniform vec4 tints[4];
+uniform vec4 glowsAndGlosses[4];
 
 out vec4 color;
 #ifdef PICTURE
@@ -28,7 +30,10 @@ void main() {
     vec4 placed = world * vec4(position, 1.0);
     gl_Position = viewProjection * placed;
 
-    vec4 base = albedo * tint;
+    int slot = int(normalAndSlot.w + 4.5) % 4;
+    vec4 glowAndGloss = glowsAndGlosses[slot];
+    vec3 normal = normalAndSlot.xyz;
+    vec4 base = albedo * tints[slot];
     vec3 shaded = base.rgb;
     vec3 toEye = eye - placed.xyz;
     float eyeDistance = length(toEye);

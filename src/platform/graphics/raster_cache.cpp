@@ -105,7 +105,7 @@ const Raster& RasterCache::Add(const RasterKey& key, const Bitmap& bitmap, Vec2 
 
 const Raster& RasterCache::Adopt(const RasterKey& key, std::unique_ptr<Texture> texture, const TextureRegion& region,
                                  Vec2 size) {
-    const Raster raster{{texture.get(), region.uv}, size};
+    const Raster raster{{.texture = texture.get(), .uv = region.uv, .rough = region.rough}, size};
     return (large[key] = {raster, std::move(texture), frame}).raster;
 }
 

@@ -34,6 +34,8 @@ glm::ivec2 StorageSizeFor(glm::ivec2 size);
 struct TextureRegion {
     const Texture* texture = nullptr;
     Rect uv{0, 0, 1, 1};
+    // A 3D picture, drawn with one sample a pixel: the painter smooths its edges as it draws it.
+    bool rough = false;
 };
 
 }  // namespace torvane

@@ -110,6 +110,7 @@ void TriangleBatch::AddRect(const Rect& rect, const Rect& uv, Pixel top, Pixel b
 
 const GlProgram& TriangleBatch::ProgramFor(Shading shading) {
     if (shading == Shading::Textured) return texturedProgram;
+    if (shading == Shading::Smoothed) return MadeWhenNeeded(smoothedProgram, "#define TEXTURED\n#define SMOOTHED");
     if (shading == Shading::Grey) return MadeWhenNeeded(greyProgram, "#define TEXTURED\n#define GREY");
     return MadeWhenNeeded(plainProgram, "");
 }

@@ -14,8 +14,11 @@ public:
     GpuMesh& operator=(const GpuMesh&) = delete;
     ~GpuMesh();
 
-    // The index is that of the mesh's part.
-    void Draw(std::size_t part) const;
+    // Whether each vertex tells the slot of the one part that uses it, so that parts with different slots, modulo
+    // four, can be drawn in one go with a material for each.
+    bool PartsCanJoin() const { return partsCanJoin; }
+    // The indices are those of the mesh's parts, from the first to the last.
+    void Draw(std::size_t firstPart, std::size_t lastPart) const;
 
 private:
     struct Range {
@@ -28,6 +31,7 @@ private:
     unsigned indexType;
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     std::vector<Range> ranges;
+    bool partsCanJoin = true;
 };
 
 }  // namespace torvane

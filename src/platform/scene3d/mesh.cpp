@@ -16,6 +16,12 @@ PackedNormal::PackedNormal(Vec3 normal) {
     }
 }
 
+PackedNormal PackedNormal::WithSlot(int slot) const {
+    PackedNormal tagged = *this;
+    tagged.bits = (bits & ~(3u << 30)) | (static_cast<std::uint32_t>(slot) & 3u) << 30;
+    return tagged;
+}
+
 PackedNormal::operator Vec3() const {
     Vec3 normal;
     for (int axis = 0; axis < 3; ++axis) {

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/graphics/painter.h"
@@ -35,17 +36,40 @@ TextureRegion RealizePicture(Painter& painter, const RenderList& list, const Ren
     return item.material.picture->Realize(painter, natural * (stepped / std::max(natural.x, natural.y)));
 }
 
+// How many items from `first` on are parts of one mesh in one place that can be drawn in one go: solid, one after
+// another in the mesh, each with a slot of its own.
+std::size_t JoinedParts(const std::vector<RenderList::Item>& items, std::size_t first, const GpuMesh& mesh) {
+    const RenderList::Item& item = items[first];
+    if (item.blended || !mesh.PartsCanJoin()) return 1;
+    unsigned slotsTaken = 1u << item.part->slot % 4;
+    std::size_t count = 1;
+    for (std::size_t next = first + 1; next < items.size(); ++next, ++count) {
+        const RenderList::Item& other = items[next];
+        const unsigned slot = 1u << other.part->slot % 4;
+        if (other.blended || other.mesh != item.mesh || other.part != item.part + count ||
+            other.worldMatrix != item.worldMatrix || (slotsTaken & slot)) {
+            break;
+        }
+        slotsTaken |= slot;
+    }
+    return count;
+}
+
 }  // namespace
 
 SceneRenderer::Shader::Shader(std::string_view defines)
     : program("scene", defines),
       world(program.Uniform("world")),
       normalMatrix(program.Uniform("normalMatrix")),
-      tint(program.Uniform("tint")),
-      glowAndGloss(program.Uniform("glowAndGloss")),
-      pictureRect(program.Uniform("pictureRect")) {}
+      pictureRect(program.Uniform("pictureRect")) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        tints[slot] = program.Uniform(fmt::format("tints[{}]", slot).c_str());
+        glowsAndGlosses[slot] = program.Uniform(fmt::format("glowsAndGlosses[{}]", slot).c_str());
+    }
+}
 
-void SceneRenderer::Shader::SetScene(const RenderList& list) const {
+void SceneRenderer::Shader::SetScene(const RenderList& list) {
+    set.reset();
     const auto setColor = [&](const char* name, Color c) { glUniform3f(program.Uniform(name), c.r, c.g, c.b); };
     const Lighting& light = list.lighting;
     program.Use();
@@ -60,17 +84,43 @@ void SceneRenderer::Shader::SetScene(const RenderList& list) const {
     glUniform2f(program.Uniform("haze"), light.hazeStart, hazeDepth > 0 ? 1 / hazeDepth : 0);
 }
 
-void SceneRenderer::Shader::SetItem(const RenderList::Item& item, const TextureRegion& picture) const {
-    const Material& material = item.material;
-    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.worldMatrix)));
-    glUniformMatrix4fv(world, 1, GL_FALSE, glm::value_ptr(item.worldMatrix));
-    glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
-    glUniform4f(tint, material.tint.r, material.tint.g, material.tint.b, material.tint.a);
-    const Color glow = material.emission;
-    glUniform4f(glowAndGloss, Clamp01(glow.r), Clamp01(glow.g), Clamp01(glow.b), material.gloss);
-    if (!picture.texture) return;
-    glBindTexture(GL_TEXTURE_2D, picture.texture->Id());
-    glUniform4f(pictureRect, picture.uv.x, picture.uv.y, picture.uv.w, picture.uv.h);
+void SceneRenderer::Shader::SetItems(std::span<const RenderList::Item> items, const TextureRegion& picture,
+                                     bool slotsKnown) {
+    Uniforms wanted = set.value_or(Uniforms{});
+    wanted.world = items.front().worldMatrix;
+    for (const RenderList::Item& item : items) {
+        const Material& material = item.material;
+        const Color glow = material.emission;
+        const Vec4 tint(material.tint.r, material.tint.g, material.tint.b, material.tint.a);
+        const Vec4 glowAndGloss(Clamp01(glow.r), Clamp01(glow.g), Clamp01(glow.b), material.gloss);
+        for (int slot = 0; slot < kSlots; ++slot) {
+            if (slotsKnown && slot != item.part->slot % kSlots) continue;
+            wanted.tints[slot] = tint;
+            wanted.glowsAndGlosses[slot] = glowAndGloss;
+        }
+    }
+    if (picture.texture) wanted.pictureRect = Vec4(picture.uv.x, picture.uv.y, picture.uv.w, picture.uv.h);
+
+    if (!set || set->world != wanted.world) {
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(wanted.world)));
+        glUniformMatrix4fv(world, 1, GL_FALSE, glm::value_ptr(wanted.world));
+        glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
+    }
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!set || set->tints[slot] != wanted.tints[slot]) {
+            glUniform4fv(tints[slot], 1, glm::value_ptr(wanted.tints[slot]));
+        }
+        if (!set || set->glowsAndGlosses[slot] != wanted.glowsAndGlosses[slot]) {
+            glUniform4fv(glowsAndGlosses[slot], 1, glm::value_ptr(wanted.glowsAndGlosses[slot]));
+        }
+    }
+    if (picture.texture) {
+        glBindTexture(GL_TEXTURE_2D, picture.texture->Id());
+        if (!set || set->pictureRect != wanted.pictureRect) {
+            glUniform4fv(pictureRect, 1, glm::value_ptr(wanted.pictureRect));
+        }
+    }
+    set = wanted;
 }
 
 TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame,
@@ -85,13 +135,13 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
         SceneRenderer& renderer = PerGame<SceneRenderer>();
         const glm::ivec2 size(texture.Width(), texture.Height());
         SceneTarget& target = renderer.TargetFor(size);
-        target.Begin(size, list.background);
+        target.Begin(texture, list.background);
         const glm::ivec4 viewport(frame.x, static_cast<float>(texture.Height()) - frame.Max().y, frame.w, frame.h);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         renderer.Draw(list, pictures, painter.Frame(), use);
-        target.Finish(renderer.smoothing, texture);
+        target.End();
     });
-    return {&texture, {0, 1, 1, -1}};
+    return {.texture = &texture, .uv = {0, 1, 1, -1}, .rough = true};
 }
 
 std::size_t SceneRenderer::MeshesInGlMemory() {
@@ -108,11 +158,14 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
     glEnable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    const Shader* current = nullptr;
+    Shader* current = nullptr;
     bool blending = false;
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
+    for (std::size_t i = 0; i < list.items.size();) {
         const RenderList::Item& item = list.items[i];
-        if (item.material.picture && !pictures[i].texture) continue;
+        if (item.material.picture && !pictures[i].texture) {
+            ++i;
+            continue;
+        }
         if (item.blended && !std::exchange(blending, true)) {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);
@@ -120,13 +173,17 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(0, -4);
         }
-        const Shader* shader = item.material.picture ? &pictureShader : &plainShader;
-        if (std::exchange(current, shader) != shader) shader->SetScene(list);
-        shader->SetItem(item, pictures[i]);
-        glFrontFace(glm::determinant(glm::mat3(item.worldMatrix)) < 0 ? GL_CW : GL_CCW);
         Upload& upload = meshes.try_emplace(item.mesh, *item.mesh).first->second;
         upload.keptUntil = std::max(upload.keptUntil, keptUntil);
-        upload.mesh.Draw(item.part - item.mesh->parts.data());
+        const std::size_t joined = JoinedParts(list.items, i, upload.mesh);
+
+        Shader* shader = item.material.picture ? &pictureShader : &plainShader;
+        if (std::exchange(current, shader) != shader) shader->SetScene(list);
+        shader->SetItems(std::span(list.items).subspan(i, joined), pictures[i], upload.mesh.PartsCanJoin());
+        glFrontFace(glm::determinant(glm::mat3(item.worldMatrix)) < 0 ? GL_CW : GL_CCW);
+        const std::size_t firstPart = item.part - item.mesh->parts.data();
+        upload.mesh.Draw(firstPart, firstPart + joined - 1);
+        i += joined;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }

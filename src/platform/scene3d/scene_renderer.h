@@ -2,8 +2,11 @@
 // then. Each game has one, made when something 3D is first really drawn.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "platform/graphics/gl_program.h"
 #include "platform/scene3d/gpu_mesh.h"
@@ -30,12 +33,24 @@ private:
     class Shader {
     public:
         explicit Shader(std::string_view defines);
-        void SetScene(const RenderList& list) const;
-        void SetItem(const RenderList::Item& item, const TextureRegion& picture) const;
+        void SetScene(const RenderList& list);
+        // For parts of one mesh in one place, each with a slot of its own modulo four, or for one item whose mesh's
+        // vertices do not tell their slots apart (`slotsKnown` false).
+        void SetItems(std::span<const RenderList::Item> items, const TextureRegion& picture, bool slotsKnown);
 
     private:
+        static constexpr int kSlots = 4;
+        // GL takes every change of a uniform slowly, so a value that is already set is not set again.
+        struct Uniforms {
+            Mat4 world;
+            std::array<Vec4, kSlots> tints, glowsAndGlosses;
+            Vec4 pictureRect;
+        };
+
         GlProgram program;
-        int world, normalMatrix, tint, glowAndGloss, pictureRect;
+        int world, normalMatrix, pictureRect;
+        std::array<int, kSlots> tints, glowsAndGlosses;
+        std::optional<Uniforms> set;
     };
 
     struct Upload {
@@ -51,7 +66,6 @@ private:
 
     Shader plainShader{""};
     Shader pictureShader{"#define PICTURE"};
-    GlProgram smoothing{"smoothing"};
     std::map<std::weak_ptr<const Mesh>, Upload, std::owner_less<>> meshes;
     std::unique_ptr<SceneTarget> target;
     glm::ivec2 largestOfLate{0};

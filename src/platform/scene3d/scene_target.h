@@ -1,8 +1,7 @@
-// The colour and depth buffers that 3D pictures are drawn into. A picture takes the part at the bottom left that it
-// needs, so that one target serves pictures of every size. The scene renderer owns it.
+// The depth buffer that 3D pictures are drawn with, straight into their textures. A picture takes the part at the
+// bottom left that it needs, so that one target serves pictures of every size. The scene renderer owns it.
 #pragma once
 
-#include "platform/graphics/gl_program.h"
 #include "platform/graphics/texture.h"
 
 namespace torvane {
@@ -15,16 +14,14 @@ public:
     ~SceneTarget();
 
     glm::ivec2 Size() const { return size; }
-    // Binds it, and clears the part of that size, to which it also cuts all drawing until the next Begin.
-    void Begin(glm::ivec2 part, Color background);
-    // Copies that part into a texture of its size, bottom row first, through `smoothing` (shaders/smoothing), which
-    // softens the steps along its edges.
-    void Finish(const GlProgram& smoothing, const Texture& texture) const;
+    // Draws into the texture from here on, and clears as much of it as the target covers, to which it also cuts all
+    // drawing until End.
+    void Begin(const Texture& texture, Color background);
+    void End() const;
 
 private:
-    glm::ivec2 size, used{0};
-    Texture picture;
-    unsigned framebuffer = 0, finishingFramebuffer = 0, depthBuffer = 0;
+    glm::ivec2 size;
+    unsigned framebuffer = 0, depthBuffer = 0;
 };
 
 }  // namespace torvane

@@ -1,5 +1,6 @@
 #include "platform/scene3d/rendered_picture.h"
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/painter.h"
@@ -95,6 +96,38 @@ TEST_F(RenderedPictureTest, AFeedCutByAClipDrawsItsShownPartAsTheWholeViewShowsI
     }
     EXPECT_GT(red, 1000);
     EXPECT_EQ(differing, 0);
+}
+
+// A mesh's solid parts are drawn together where their slots differ modulo four, each still in its own material.
+TEST_F(RenderedPictureTest, EachPartOfAMeshWearsItsSlotsMaterialWhetherDrawnTogetherOrNot) {
+    box.SetActive(false);
+    camera.background = Color::Hex(0x000000);
+    camera.viewport = {0, 0, 200, 200};
+    const std::vector<Pixel> colors{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    const std::vector<std::vector<int>> cases{{0, 1}, {1, 5}, {2, 6, 3}, {3, 2, 1, 0}, {4, 0}};
+    for (const std::vector<int>& slots : cases) {
+        MeshBuilder builder;
+        const float width = 3.0f / static_cast<float>(slots.size());
+        std::vector<Vec3> centers;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            centers.emplace_back(1.5f - width * (static_cast<float>(i) + 0.5f), 0, 0);
+            builder.Slot(slots[i]).Paint(0xFFFFFF).Unlit().Box(centers.back(), Vec3(width * 0.7f, 1, 1));
+        }
+        MeshNode& strip = world.Add<MeshNode>(builder.Build());
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const Pixel c = colors[i];
+            strip.MaterialAt(slots[i]).tint = Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+        }
+        CameraFeed feed;
+        const Bitmap frame = display.Capture([&](Painter& painter) { feed.Draw(painter, &camera, {0, 0, 200, 200}); });
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const Vec4 clip = camera.ViewProjection() * Vec4(centers[i], 1);
+            const auto x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * 200);
+            EXPECT_EQ(frame.At(x, 100), colors[i])
+                << "slots " << fmt::format("{}", fmt::join(slots, ",")) << ", part " << i;
+        }
+        strip.SetActive(false);
+    }
 }
 
 // Pictures are drawn with one sample a pixel and then smoothed: a slanted edge gets pixels between its two sides, also
