@@ -112,6 +112,9 @@ const GlProgram& TriangleBatch::ProgramFor(Shading shading) {
     if (shading == Shading::Textured) return texturedProgram;
     if (shading == Shading::Smoothed) return MadeWhenNeeded(smoothedProgram, "#define TEXTURED\n#define SMOOTHED");
     if (shading == Shading::Grey) return MadeWhenNeeded(greyProgram, "#define TEXTURED\n#define GREY");
+    if (shading == Shading::SmoothedGrey) {
+        return MadeWhenNeeded(smoothedGreyProgram, "#define TEXTURED\n#define SMOOTHED\n#define GREY");
+    }
     return MadeWhenNeeded(plainProgram, "");
 }
 

@@ -17,8 +17,8 @@ struct BatchVertex {
 };
 
 // Without a GPU every pixel counts, so large plain areas are worth a draw call that samples or blends nothing.
-// Smoothed is Textured for rough 3D pictures.
-enum class Shading { Opaque, Plain, Textured, Smoothed, Grey };
+// The smoothed ones are for rough 3D pictures.
+enum class Shading { Opaque, Plain, Textured, Smoothed, Grey, SmoothedGrey };
 
 struct Brush {
     Shading shading = Shading::Plain;
@@ -63,7 +63,7 @@ private:
 
     GlProgram texturedProgram{"painter", "#define TEXTURED"};
     // Made when first needed: the first frame draws only through textures, and most games start without anything grey.
-    std::unique_ptr<GlProgram> plainProgram, smoothedProgram, greyProgram;
+    std::unique_ptr<GlProgram> plainProgram, smoothedProgram, greyProgram, smoothedGreyProgram;
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     int framebuffer = 0;
     Vec2 pixelSize{0};

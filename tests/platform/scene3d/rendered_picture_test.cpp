@@ -130,27 +130,36 @@ TEST_F(RenderedPictureTest, EachPartOfAMeshWearsItsSlotsMaterialWhetherDrawnToge
     }
 }
 
-// Pictures are drawn with one sample a pixel and then smoothed: a slanted edge gets pixels between its two sides, also
-// against a clear background, where they are partly covered, while what lies wholly inside is left as drawn.
+// Pictures are drawn with one sample a pixel and then smoothed as they are shown, in grey too: a slanted edge gets
+// pixels between its two sides, also against a clear background, where they are partly covered, while what lies wholly
+// inside is left as drawn.
 TEST_F(RenderedPictureTest, SlantedEdgesAreSmoothedAndFlatPartsAreLeftAlone) {
     box.rotation = FromEuler({0, 0, 20});
-    for (const Color background : {Color::Hex(0x0000FF), Color::Clear()}) {
-        camera.background = background;
+    struct Case {
+        Color background;
+        bool grey;
+        Pixel inside, outside;
+    };
+    const std::vector<Case> cases{{Color::Hex(0x0000FF), false, kRed, kBlue},
+                                  {Color::Clear(), false, kRed, Pixel(0, 0, 0, 255)},
+                                  {Color::Hex(0x0000FF), true, Pixel(76, 76, 76, 255), Pixel(29, 29, 29, 255)}};
+    for (const Case& c : cases) {
+        camera.background = c.background;
         CameraFeed feed;
         const Bitmap frame = display.Capture([&](Painter& painter) {
             painter.FillRect({0, 0, 200, 200}, Color::Black());
+            painter.state.grey = c.grey;
             feed.Draw(painter, &camera, {0, 0, 200, 200});
         });
+        const int low = std::min(c.inside.r, c.outside.r) + 8, high = std::max(c.inside.r, c.outside.r) - 8;
         int between = 0;
         for (int y = 0; y < 200; ++y) {
-            for (int x = 0; x < 200; ++x) {
-                const Pixel pixel = frame.At(x, y);
-                between += pixel.r > 40 && pixel.r < 215;
-            }
+            for (int x = 0; x < 200; ++x) between += frame.At(x, y).r > low && frame.At(x, y).r < high;
         }
-        EXPECT_GT(between, 60) << "background alpha " << background.a;
-        EXPECT_EQ(frame.At(100, 100), kRed);
-        EXPECT_EQ(frame.At(5, 5), background.a > 0 ? kBlue : Pixel(0, 0, 0, 255));
+        const std::string name = fmt::format("background alpha {}, grey {}", c.background.a, c.grey);
+        EXPECT_GT(between, 60) << name;
+        EXPECT_LE(glm::distance(Vec4(frame.At(100, 100)), Vec4(c.inside)), 2) << name;
+        EXPECT_LE(glm::distance(Vec4(frame.At(5, 5)), Vec4(c.outside)), 2) << name;
     }
 }
 
