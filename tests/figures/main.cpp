@@ -1,5 +1,6 @@
-// torvane-figures BARE_MS BARE_MB LAUNCH_TIME: measures the game's speed and memory against their goals. scripts/bench
-// runs it.
+// torvane-figures first-frame LAUNCH_TIME: prints the milliseconds from the launch to the game's first frame.
+// torvane-figures BARE_MS BARE_MB FIRST_FRAME_MS: measures the rest of the game's speed and memory, and weighs them all
+// against their goals. scripts/bench runs both, and the bare window, and gives the second the middle of several runs.
 #include "driver/monkey.h"
 #include "figures/measures.h"
 #include "ui/windows/ui_manager.h"
@@ -29,10 +30,11 @@ private:
 
 class Figures {
 public:
-    Figures(double bareMilliseconds, double bareMegabytes, const std::string& launchTime) {
+    Figures(double bareMilliseconds, double bareMegabytes, double firstFrameMilliseconds) {
+        AtMost("first frame", firstFrameMilliseconds, 2 * bareMilliseconds, "ms");
+        // So that loading is measured as it is after the game's start, with GL up.
         game.Start();
         game.Draw();
-        AtMost("first frame", MillisecondsSinceLaunch(launchTime), 2 * bareMilliseconds, "ms");
         game.Quit();
         MeasureLoading();
         MeasureViews();
@@ -122,8 +124,18 @@ private:
 }  // namespace torvane
 
 int main(int argc, char** argv) try {
-    if (argc != 4) throw std::runtime_error("run scripts/bench instead");
-    return torvane::Figures(std::stod(argv[1]), std::stod(argv[2]), argv[3]).AllMet() ? EXIT_SUCCESS : EXIT_FAILURE;
+    using namespace torvane;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 2 && arguments[0] == "first-frame") {
+        GameDriver game;
+        game.Start();
+        game.Draw();
+        fmt::print("{:.2f}\n", MillisecondsSinceLaunch(arguments[1]));
+        return EXIT_SUCCESS;
+    }
+    if (arguments.size() != 3) throw std::runtime_error("run scripts/bench instead");
+    const Figures figures(std::stod(arguments[0]), std::stod(arguments[1]), std::stod(arguments[2]));
+    return figures.AllMet() ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     fmt::print(stderr, "torvane-figures: {}\n", error.what());
     return EXIT_FAILURE;
