@@ -1,6 +1,11 @@
 #include "platform/graphics/font.h"
 
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <SDL_ttf.h>
@@ -19,19 +24,31 @@ int FloorDivide(int value, int divisor) {
     return static_cast<int>(std::floor(static_cast<float>(value) / divisor));
 }
 
+// All of it, so that loading a glyph costs no call to the system: a screen full of new text loads hundreds.
+std::string ReadFontFile(const char* fileName) {
+    if (std::optional<std::string> own = ReadAsset(fmt::format("fonts/{}", fileName))) return std::move(*own);
+    std::ifstream file(std::filesystem::path(kSystemFontFolder) / fileName, std::ios::binary);
+    std::ostringstream content;
+    if (file) content << file.rdbuf();
+    return std::move(content).str();
+}
+
 }  // namespace
 
 struct Font::Face {
-    explicit Face(const char* fileName) {
+    Face(const char* fileName, std::shared_ptr<const std::string> fileContent) : file(std::move(fileContent)) {
         if (!TTF_WasInit()) TTF_Init();
-        font = TTF_OpenFont((AssetRoot() / "fonts" / fileName).c_str(), size);
-        if (!font) font = TTF_OpenFont((std::filesystem::path(kSystemFontFolder) / fileName).c_str(), size);
+        if (!file->empty())
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1, size);
         if (!font) throw std::runtime_error(fmt::format("the font {} is missing (package fonts-lato)", fileName));
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
     ~Face() { TTF_CloseFont(font); }
+
+    // The font reads it for as long as it is open.
+    std::shared_ptr<const std::string> file;
 
     void Resize(int newSize) {
         if (std::exchange(size, newSize) != newSize) TTF_SetFontSize(font, size);
@@ -41,8 +58,11 @@ struct Font::Face {
     int size = kMeasuringSize;
 };
 
-Font::Font(const char* fileName)
-    : measuring(std::make_unique<Face>(fileName)), drawing(std::make_unique<Face>(fileName)) {}
+Font::Font(const char* fileName) {
+    const auto file = std::make_shared<const std::string>(ReadFontFile(fileName));
+    measuring = std::make_unique<Face>(fileName, file);
+    drawing = std::make_unique<Face>(fileName, file);
+}
 
 Font::~Font() = default;
 
