@@ -1,9 +1,7 @@
 #include "platform/graphics/font.h"
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,11 +24,9 @@ int FloorDivide(int value, int divisor) {
 
 // All of it, so that loading a glyph costs no call to the system: a screen full of new text loads hundreds.
 std::string ReadFontFile(const char* fileName) {
-    if (std::optional<std::string> own = ReadAsset(fmt::format("fonts/{}", fileName))) return std::move(*own);
-    std::ifstream file(std::filesystem::path(kSystemFontFolder) / fileName, std::ios::binary);
-    std::ostringstream content;
-    if (file) content << file.rdbuf();
-    return std::move(content).str();
+    std::optional<std::string> content = ReadAsset(fmt::format("fonts/{}", fileName));
+    if (!content) content = ReadWholeFile(std::filesystem::path(kSystemFontFolder) / fileName);
+    return content.value_or("");
 }
 
 }  // namespace

@@ -19,7 +19,11 @@ const fs::path& AssetRoot() {
 
 std::optional<std::string> ReadAsset(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) return std::nullopt;
-    std::ifstream file(AssetRoot() / name, std::ios::binary);
+    return ReadWholeFile(AssetRoot() / name);
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream content;
     content << file.rdbuf();

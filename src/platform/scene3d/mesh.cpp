@@ -18,7 +18,8 @@ PackedNormal::PackedNormal(Vec3 normal) {
 
 PackedNormal PackedNormal::WithSlot(int slot) const {
     PackedNormal tagged = *this;
-    tagged.bits = (bits & ~(3u << 30)) | (static_cast<std::uint32_t>(slot) & 3u) << 30;
+    constexpr std::uint32_t kSlotBits = kTaggedSlots - 1;
+    tagged.bits = (bits & ~(kSlotBits << 30)) | (static_cast<std::uint32_t>(slot) & kSlotBits) << 30;
     return tagged;
 }
 

@@ -38,7 +38,8 @@ class PackedNormal {
 public:
     PackedNormal(Vec3 normal = Vec3(0));
     operator Vec3() const;
-    // GL's copy keeps the material slot of a vertex's part, modulo four, in the two bits above the axes.
+    // GL's copy keeps the material slot of a vertex's part, modulo kTaggedSlots, in the two bits above the axes.
+    static constexpr int kTaggedSlots = 4;
     PackedNormal WithSlot(int slot) const;
     bool operator==(const PackedNormal&) const = default;
 

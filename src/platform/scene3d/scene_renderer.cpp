@@ -41,11 +41,11 @@ TextureRegion RealizePicture(Painter& painter, const RenderList& list, const Ren
 std::size_t JoinedParts(const std::vector<RenderList::Item>& items, std::size_t first, const GpuMesh& mesh) {
     const RenderList::Item& item = items[first];
     if (item.blended || !mesh.PartsCanJoin()) return 1;
-    unsigned slotsTaken = 1u << item.part->slot % 4;
+    unsigned slotsTaken = 1u << item.part->slot % PackedNormal::kTaggedSlots;
     std::size_t count = 1;
     for (std::size_t next = first + 1; next < items.size(); ++next, ++count) {
         const RenderList::Item& other = items[next];
-        const unsigned slot = 1u << other.part->slot % 4;
+        const unsigned slot = 1u << other.part->slot % PackedNormal::kTaggedSlots;
         if (other.blended || other.mesh != item.mesh || other.part != item.part + count ||
             other.worldMatrix != item.worldMatrix || (slotsTaken & slot)) {
             break;

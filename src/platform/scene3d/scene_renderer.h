@@ -39,7 +39,7 @@ private:
         void SetItems(std::span<const RenderList::Item> items, const TextureRegion& picture, bool slotsKnown);
 
     private:
-        static constexpr int kSlots = 4;
+        static constexpr int kSlots = PackedNormal::kTaggedSlots;
         // GL takes every change of a uniform slowly, so a value that is already set is not set again.
         struct Uniforms {
             Mat4 world;
