@@ -282,7 +282,8 @@ BenchResult GameDriver::Bench(double seconds) {
         Draw();
         whole.push_back(millisecondsSince(start));
     }
-    return {Percentile(logic, 0.5), Percentile(whole, 0.5), Percentile(whole, 0.99)};
+    return {Percentile(logic, 0.5), Percentile(whole, 0.5), Percentile(whole, 0.99),
+            static_cast<long long>(whole.size()) + 1};
 }
 
 void GameDriver::ClearRecords() {

@@ -1,8 +1,13 @@
 // torvane-figures first-frame LAUNCH_TIME: prints the milliseconds from the launch to the game's first frame.
 // torvane-figures BARE_MS BARE_MB FIRST_FRAME_MS: measures the rest of the game's speed and memory, and weighs them all
 // against their goals. scripts/bench runs both, and the bare window, and gives the second the middle of several runs.
+// torvane-figures views: only the frames of the main views, named with the number of cores that the game may use, so
+// that a run held to fewer cores (taskset) can stand beside the whole one.
+#include <sched.h>
+
 #include "driver/monkey.h"
 #include "figures/measures.h"
+#include "platform/scene3d/scene_renderer.h"
 #include "ui/windows/ui_manager.h"
 
 namespace torvane {
@@ -13,6 +18,11 @@ constexpr int kDrawnInputs = 200, kTourInputs = 1500;
 constexpr int kHoursInADay = 24, kInputsAnHour = 150;
 // It would end the game that is being measured.
 const std::vector<std::string> kSpared{"account-delete"};
+
+int CoresAllowed() {
+    cpu_set_t cores;
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+}
 
 class Stopwatch {
 public:
@@ -30,6 +40,15 @@ private:
 
 class Figures {
 public:
+    // Only the main views.
+    Figures() : cores(fmt::format(" ({} cores)", CoresAllowed())) {
+        game.Start();
+        game.Draw();
+        game.Quit();
+        MeasureLoading();
+        MeasureViews();
+    }
+
     Figures(double bareMilliseconds, double bareMegabytes, double firstFrameMilliseconds) {
         AtMost("first frame", firstFrameMilliseconds, 2 * bareMilliseconds, "ms");
         // So that loading is measured as it is after the game's start, with GL up.
@@ -59,15 +78,24 @@ private:
     void MeasureViews() {
         using enum UIManager::View;
         for (const UIManager::View view : {Missions, Bartering, Garage, Auctions, Shop, Museum, Map}) {
-            const std::string name = NameOf(view);
+            const std::string name = NameOf(view) + cores;
             const double slowest = SlowestFrameOf([&] {
                 UIManager::Instance().SetView(view, "Bench");
                 game.Wait(1);
             });
+            const SceneRenderer::Work before = SceneRenderer::WorkDone();
             const BenchResult result = game.Bench(kSecondsInEachView);
+            const SceneRenderer::Work after = SceneRenderer::WorkDone();
             AtMost(name + ": slowest frame while opening", slowest, 50, "ms");
             AtMost(name + ": 99 % of frames", result.frameP99Ms, 16.7, "ms");
             AtMost(name + ": logic", result.logicMs, 1, "ms");
+            // Counts that the machine's load leaves alone, for comparing two builds on a busy machine.
+            const double frames = static_cast<double>(result.frames);
+            if (after.draws > before.draws) {
+                Count(name + ": 3D draws a frame", static_cast<double>(after.draws - before.draws) / frames);
+                Count(name + ": 3D triangles a frame",
+                      static_cast<double>(after.triangles - before.triangles) / frames);
+            }
         }
     }
 
@@ -110,13 +138,16 @@ private:
         Report(what, value, "<=", goal, unit, value <= goal);
     }
 
+    void Count(const std::string& what, double value) { fmt::print("{:<56}{:9.0f}\n", what, value); }
+
     void Report(const std::string& what, double value, const char* relation, double goal, const char* unit, bool met) {
-        fmt::print("{:<46}{:9.2f} {} {:6.1f} {:<12}{}\n", what, value, relation, goal, unit, met ? "" : "MISSED");
+        fmt::print("{:<56}{:9.2f} {} {:6.1f} {:<12}{}\n", what, value, relation, goal, unit, met ? "" : "MISSED");
         std::fflush(stdout);
         allMet &= met;
     }
 
     GameDriver game;
+    std::string cores;
     bool allMet = true;
 };
 
@@ -133,6 +164,7 @@ int main(int argc, char** argv) try {
         fmt::print("{:.2f}\n", MillisecondsSinceLaunch(arguments[1]));
         return EXIT_SUCCESS;
     }
+    if (arguments.size() == 1 && arguments[0] == "views") return Figures().AllMet() ? EXIT_SUCCESS : EXIT_FAILURE;
     if (arguments.size() != 3) throw std::runtime_error("run scripts/bench instead");
     const Figures figures(std::stod(arguments[0]), std::stod(arguments[1]), std::stod(arguments[2]));
     return figures.AllMet() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -19,7 +19,8 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
             texture = std::make_unique<Texture>(storage.x, storage.y);
         }
         share = Rect::Between((shown.Min() - whole.Min()) / whole.Size(), (shown.Max() - whole.Min()) / whole.Size());
-        picture = SceneRenderer::Render(painter, RenderList(*camera, share), *texture, whole.Moved(-shown.Min()));
+        picture = SceneRenderer::Render(painter, RenderList(*camera, share), *texture, whole.Moved(-shown.Min()),
+                                        SceneRenderer::Use::Live, &still);
         // What is shown lies at the top left; GL counts rows from the bottom.
         picture.uv = {0, 1, float(size.x) / storage.x, -float(size.y) / storage.y};
     }
@@ -29,6 +30,7 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
 
 void CameraFeed::Release() {
     texture.reset();
+    still.Release();
     picture = {};
 }
 

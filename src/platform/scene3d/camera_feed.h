@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/graphics/texture.h"
+#include "platform/scene3d/still_layer.h"
 
 namespace torvane {
 
@@ -19,6 +20,7 @@ public:
 
 private:
     std::unique_ptr<Texture> texture;
+    StillLayer still;
     TextureRegion picture;
     // The share of the whole rectangle that the picture covers: what is clipped away is not rendered.
     Rect share;

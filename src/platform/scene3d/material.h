@@ -18,6 +18,8 @@ struct Material {
     float gloss = 0;
     // Shown on the slot's panels (MeshBuilder::Panel); may have see-through parts.
     std::shared_ptr<Picture> picture;
+
+    bool operator==(const Material&) const = default;
 };
 
 // The light of a whole world. The defaults are a warm, clear day on which level ground shows its own colour.
@@ -30,6 +32,8 @@ struct Lighting {
     // Between these distances from a perspective camera, things fade into its background. Off while `hazeEnd` is 0.
     float hazeStart = 0;
     float hazeEnd = 0;
+
+    bool operator==(const Lighting&) const = default;
 };
 
 }  // namespace torvane

@@ -124,7 +124,7 @@ void SceneRenderer::Shader::SetItems(std::span<const RenderList::Item> items, co
 }
 
 TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame,
-                                    Use use) {
+                                    Use use, StillLayer* layer) {
     std::vector<TextureRegion> pictures;
     pictures.reserve(list.items.size());
     for (const RenderList::Item& item : list.items) {
@@ -135,11 +135,30 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
         SceneRenderer& renderer = PerGame<SceneRenderer>();
         const glm::ivec2 size(texture.Width(), texture.Height());
         SceneTarget& target = renderer.TargetFor(size);
-        target.Begin(texture, list.background);
         const glm::ivec4 viewport(frame.x, static_cast<float>(texture.Height()) - frame.Max().y, frame.w, frame.h);
+        const glm::ivec2 used = glm::min(size, target.Size());
+        const std::optional<StillLayer::Plan> plan = layer ? layer->PlanFor(list, viewport, used) : std::nullopt;
+        if (!plan) {
+            target.Begin(texture, list.background);
+            glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+            renderer.Draw(list, pictures, painter.Frame(), use);
+            target.End();
+            return;
+        }
+        for (std::size_t i = 0; i < plan->redrawn.size(); ++i) {
+            layer->Begin(plan->redrawn[i], list.background);
+            glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+            renderer.Draw(list, pictures, painter.Frame(), use, &plan->redrawnItems[i]);
+            layer->End();
+        }
+        target.Attach(texture);
+        layer->CopyInto(target.Framebuffer(), used);
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-        renderer.Draw(list, pictures, painter.Frame(), use);
+        std::vector<bool> onTop(plan->inLayer.size());
+        for (std::size_t i = 0; i < onTop.size(); ++i) onTop[i] = !plan->inLayer[i];
+        renderer.Draw(list, pictures, painter.Frame(), use, &onTop);
         target.End();
+        renderer.KeepMeshes(list, painter.Frame(), use);
     });
     return {.texture = &texture, .uv = {0, 1, 1, -1}, .rough = true};
 }
@@ -148,8 +167,12 @@ std::size_t SceneRenderer::MeshesInGlMemory() {
     return PerGame<SceneRenderer>().meshes.size();
 }
 
+SceneRenderer::Work SceneRenderer::WorkDone() {
+    return PerGame<SceneRenderer>().work;
+}
+
 void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame,
-                         Use use) {
+                         Use use, const std::vector<bool>* wanted) {
     std::erase_if(meshes,
                   [frame](const auto& entry) { return entry.first.expired() || entry.second.keptUntil < frame; });
     const std::int64_t keptUntil = frame + (use == Use::Live ? kFramesToKeepMeshes : kFramesToKeepPrintedMeshes);
@@ -162,7 +185,8 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
     bool blending = false;
     for (std::size_t i = 0; i < list.items.size();) {
         const RenderList::Item& item = list.items[i];
-        if (item.material.picture && !pictures[i].texture) {
+        // The parts of a mesh that are drawn in one go lie in the same area.
+        if ((item.material.picture && !pictures[i].texture) || (wanted && !(*wanted)[i])) {
             ++i;
             continue;
         }
@@ -183,9 +207,21 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
         glFrontFace(glm::determinant(glm::mat3(item.worldMatrix)) < 0 ? GL_CW : GL_CCW);
         const std::size_t firstPart = item.part - item.mesh->parts.data();
         upload.mesh.Draw(firstPart, firstPart + joined - 1);
+        ++work.draws;
+        for (std::size_t part = 0; part < joined; ++part) {
+            work.triangles += static_cast<std::int64_t>(list.items[i + part].part->indices.size() / 3);
+        }
         i += joined;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::KeepMeshes(const RenderList& list, std::int64_t frame, Use use) {
+    const std::int64_t keptUntil = frame + (use == Use::Live ? kFramesToKeepMeshes : kFramesToKeepPrintedMeshes);
+    for (const RenderList::Item& item : list.items) {
+        const auto upload = meshes.find(item.mesh);
+        if (upload != meshes.end()) upload->second.keptUntil = std::max(upload->second.keptUntil, keptUntil);
+    }
 }
 
 // There is one target, which grows at once and shrinks when a window has become smaller.

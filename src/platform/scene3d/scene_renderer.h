@@ -12,6 +12,7 @@
 #include "platform/scene3d/gpu_mesh.h"
 #include "platform/scene3d/render_list.h"
 #include "platform/scene3d/scene_target.h"
+#include "platform/scene3d/still_layer.h"
 
 namespace torvane {
 
@@ -24,10 +25,16 @@ public:
     enum class Use { Live, Print };
 
     // `frame` is where the camera's whole picture lies in the texture, in pixels from its top left; it may overhang.
+    // With a `layer`, what stands still is kept drawn there between frames of a live view.
     static TextureRegion Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame,
-                                Use use = Use::Live);
+                                Use use = Use::Live, StillLayer* layer = nullptr);
     // How many meshes the game's renderer holds in GL memory.
     static std::size_t MeshesInGlMemory();
+    // What it has drawn so far: a count of the work that does not depend on the machine's load.
+    struct Work {
+        std::int64_t draws = 0, triangles = 0;
+    };
+    static Work WorkDone();
 
 private:
     class Shader {
@@ -61,13 +68,18 @@ private:
         std::int64_t keptUntil = 0;
     };
 
-    void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame, Use use);
+    // Only the items that are `wanted`, when that is given.
+    void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame, Use use,
+              const std::vector<bool>* wanted = nullptr);
+    // For meshes that are in sight but were not drawn, since their pixels had not changed.
+    void KeepMeshes(const RenderList& list, std::int64_t frame, Use use);
     SceneTarget& TargetFor(glm::ivec2 size);
 
     Shader plainShader{""};
     Shader pictureShader{"#define PICTURE"};
     std::map<std::weak_ptr<const Mesh>, Upload, std::owner_less<>> meshes;
     std::unique_ptr<SceneTarget> target;
+    Work work;
     glm::ivec2 largestOfLate{0};
     int rendersOfLate = 0;
 };

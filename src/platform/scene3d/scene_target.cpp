@@ -1,5 +1,7 @@
 #include "platform/scene3d/scene_target.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 namespace torvane {
@@ -19,14 +21,40 @@ SceneTarget::~SceneTarget() {
 }
 
 void SceneTarget::Begin(const Texture& texture, Color background) {
+    Begin(texture, background, {0, 0, size});
+}
+
+void SceneTarget::Begin(const Texture& texture, Color background, glm::ivec4 area) {
+    Attach(texture);
+    const glm::ivec2 used = glm::min(glm::ivec2(texture.Width(), texture.Height()), size);
+    const glm::ivec2 low = glm::max(glm::ivec2(area), glm::ivec2(0));
+    const glm::ivec2 high = glm::min(glm::ivec2(area) + glm::ivec2(area.z, area.w), used);
+    glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SceneTarget::Attach(const Texture& texture) {
     const glm::ivec2 used = glm::min(glm::ivec2(texture.Width(), texture.Height()), size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, used.x, used.y);
+}
+
+void SceneTarget::CopyInto(const Texture& from, unsigned into, glm::ivec2 copied) const {
+    copied = glm::min(copied, size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.Id(), 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
+    glScissor(0, 0, copied.x, copied.y);
+    // Mesa's copy heeds the depth mask, which see-through drawing leaves off.
     glDepthMask(GL_TRUE);
-    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, copied.x, copied.y, 0, 0, copied.x, copied.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
 }
 
 void SceneTarget::End() const {

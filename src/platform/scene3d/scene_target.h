@@ -17,6 +17,15 @@ public:
     // Draws into the texture from here on, and clears as much of it as the target covers, to which it also cuts all
     // drawing until End.
     void Begin(const Texture& texture, Color background);
+    // The same, but only in `area` (x, y, width and height, in GL pixels from the bottom left), to which all drawing is
+    // cut until End.
+    void Begin(const Texture& texture, Color background, glm::ivec4 area);
+    // Draws into the texture from here on, as it is, without clearing it.
+    void Attach(const Texture& texture);
+    // Copies the bottom left of `from`, and as much of the depth that was drawn with it, into another target's
+    // framebuffer, which is left bound.
+    void CopyInto(const Texture& from, unsigned into, glm::ivec2 size) const;
+    unsigned Framebuffer() const { return framebuffer; }
     void End() const;
 
 private:

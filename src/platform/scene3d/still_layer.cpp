@@ -1,0 +1,286 @@
+#include "platform/scene3d/still_layer.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include <GLES3/gl3.h>
+
+namespace torvane {
+namespace {
+
+// How long an item must stay the same before it joins the layer: a car that waits at a light for less is not worth
+// the layer's drawing twice, once when it joins and once when it leaves.
+constexpr int kStillFrames = 30;
+// The layer is used only while at least this share of the triangles stands still; below it, as with a car that turns
+// on a stand, drawing it and copying it would cost more than it spares.
+constexpr double kLeastStillShare = 0.5;
+// Changes are gathered in squares of this many pixels, which are joined into as few rectangles as their shape allows.
+constexpr int kTile = 32;
+// Beyond this share of the picture, the layer is drawn again as a whole, in one go.
+constexpr float kMostRedrawn = 0.6f;
+
+template <typename T>
+void Mix(std::size_t& hash, const T& value) {
+    hash = hash * 0x100000001B3ull ^ std::hash<T>()(value);
+}
+
+void MixFloats(std::size_t& hash, const float* values, int count) {
+    for (int i = 0; i < count; ++i) Mix(hash, values[i]);
+}
+
+std::size_t HashOf(const RenderList::Item& item) {
+    std::size_t hash = 0xCBF29CE484222325ull;
+    Mix(hash, item.mesh.get());
+    Mix(hash, item.part);
+    MixFloats(hash, &item.worldMatrix[0][0], 16);
+    const Material& m = item.material;
+    MixFloats(hash, &m.tint.r, 4);
+    MixFloats(hash, &m.emission.r, 4);
+    Mix(hash, m.gloss);
+    return hash;
+}
+
+// The pixels that points of a mesh fall on, with a pixel more on every side; nothing when one lies behind the eye.
+class Projection {
+public:
+    Projection(const Mat4& viewProjection, const Mat4& worldMatrix, StillLayer::Area viewport)
+        : toClip(viewProjection * worldMatrix), origin(viewport.x, viewport.y), size(viewport.z, viewport.w) {}
+
+    template <typename Points>
+    std::optional<StillLayer::Area> AreaOf(const Points& points) const {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vec3 point : points) {
+            const Vec4 clip = toClip * Vec4(point, 1);
+            if (!(clip.w > 1e-6f)) return std::nullopt;
+            const Vec2 device = Vec2(clip) / clip.w;
+            low = glm::min(low, device);
+            high = glm::max(high, device);
+        }
+        const Vec2 from = glm::floor(origin + (low + 1.0f) / 2.0f * size) - 1.0f;
+        const Vec2 to = glm::ceil(origin + (high + 1.0f) / 2.0f * size) + 1.0f;
+        if (!(glm::all(glm::greaterThan(from, Vec2(-1e6f))) && glm::all(glm::lessThan(to, Vec2(1e6f))))) {
+            return std::nullopt;
+        }
+        return StillLayer::Area(from.x, from.y, to.x - from.x, to.y - from.y);
+    }
+
+private:
+    Mat4 toClip;
+    Vec2 origin, size;
+};
+
+std::array<Vec3, 8> CornersOf(const Bounds& bounds) {
+    std::array<Vec3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) corners[static_cast<std::size_t>(corner)] = bounds.Corner(corner);
+    return corners;
+}
+
+class Tiles {
+public:
+    explicit Tiles(glm::ivec2 used)
+        : used(used),
+          columns((used.x + kTile - 1) / kTile),
+          rows((used.y + kTile - 1) / kTile),
+          dirty(static_cast<std::size_t>(columns * rows)) {}
+
+    void Mark(const StillLayer::Area& area) {
+        const int left = std::max(area.x, 0) / kTile, bottom = std::max(area.y, 0) / kTile;
+        const int right = std::min(area.x + area.z, used.x), top = std::min(area.y + area.w, used.y);
+        if (right <= 0 || top <= 0) return;
+        for (int row = bottom; row * kTile < top; ++row) {
+            for (int column = left; column * kTile < right; ++column) {
+                if (!dirty[Index(column, row)]) ++count;
+                dirty[Index(column, row)] = true;
+            }
+        }
+    }
+
+    // Only the tiles under its triangles, for a large item that changed, such as the sea.
+    void MarkTriangles(const Mesh& mesh, const MeshPart& part, const Projection& projection,
+                       const StillLayer::Area& whole) {
+        for (std::size_t first = 0; first + 2 < part.indices.size(); first += 3) {
+            const std::array corners{mesh.vertices[part.indices[first]].position,
+                                     mesh.vertices[part.indices[first + 1]].position,
+                                     mesh.vertices[part.indices[first + 2]].position};
+            Mark(projection.AreaOf(corners).value_or(whole));
+        }
+    }
+
+    float Share() const { return dirty.empty() ? 0 : static_cast<float>(count) / static_cast<float>(dirty.size()); }
+
+    // Runs of dirty tiles along each row, each grown upwards while the rows above have the same run.
+    std::vector<StillLayer::Area> Rectangles() const {
+        std::vector<StillLayer::Area> done, open;  // in tiles
+        for (int row = 0; row < rows; ++row) {
+            std::vector<StillLayer::Area> next;
+            for (int column = 0; column < columns;) {
+                if (!dirty[Index(column, row)]) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < columns && dirty[Index(column, row)]) ++column;
+                const auto grown = std::ranges::find_if(
+                    open, [&](const StillLayer::Area& a) { return a.x == first && a.z == column - first; });
+                if (grown != open.end()) {
+                    next.push_back(*grown + StillLayer::Area(0, 0, 0, 1));
+                    open.erase(grown);
+                } else {
+                    next.push_back({first, row, column - first, 1});
+                }
+            }
+            done.insert(done.end(), open.begin(), open.end());
+            open = std::move(next);
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        for (StillLayer::Area& area : done) {
+            area *= kTile;
+            area.z = std::min(area.z, used.x - area.x);
+            area.w = std::min(area.w, used.y - area.y);
+        }
+        return done;
+    }
+
+private:
+    std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row * columns + column); }
+
+    glm::ivec2 used;
+    int columns, rows;
+    std::vector<bool> dirty;
+    int count = 0;
+};
+
+bool SameItem(const RenderList::Item& item, const std::weak_ptr<const Mesh>& mesh, const MeshPart* part,
+              const Mat4& worldMatrix, const Material& material) {
+    return !item.mesh.owner_before(mesh) && !mesh.owner_before(item.mesh) && item.part == part &&
+           item.worldMatrix == worldMatrix && item.material == material;
+}
+
+bool Overlap(const StillLayer::Area& a, const StillLayer::Area& b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+}  // namespace
+
+StillLayer::StillLayer() = default;
+StillLayer::~StillLayer() = default;
+
+std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area viewport, glm::ivec2 used) {
+    const View now{used, viewport, list.viewProjection, list.eye, list.lighting, list.background};
+    const bool still = view == now;
+    view = now;
+    if (!still) drawn = false;
+    if (!texture || glm::ivec2(texture->Width(), texture->Height()) != used) {
+        texture.reset();
+        target.reset();
+        drawn = false;
+    }
+
+    const Area everything(0, 0, used.x, used.y);
+    Tiles tiles(used);
+    // Drawn again where its triangles lie, or in its whole area when that is small anyway.
+    const auto markChange = [&](const Mesh& mesh, const MeshPart& part, const Mat4& worldMatrix, const Area& area) {
+        if (area.z * area.w <= 4 * kTile * kTile) {
+            tiles.Mark(area);
+        } else {
+            tiles.MarkTriangles(mesh, part, Projection(list.viewProjection, worldMatrix, viewport), area);
+        }
+    };
+
+    std::vector<Seen> last = std::exchange(seen, {});
+    std::vector<bool> matched(last.size());
+    for (const RenderList::Item& item : list.items) {
+        const Area area = Projection(list.viewProjection, item.worldMatrix, viewport)
+                              .AreaOf(CornersOf(item.mesh->bounds))
+                              .value_or(everything);
+        const std::size_t hash = HashOf(item);
+        const Seen* before = nullptr;
+        // A picture may have been drawn anew under the same material.
+        if (!item.material.picture) {
+            for (auto it = std::ranges::lower_bound(last, hash, {}, &Seen::hash); it != last.end() && it->hash == hash;
+                 ++it) {
+                const auto index = static_cast<std::size_t>(it - last.begin());
+                if (!matched[index] && SameItem(item, it->mesh, it->part, it->worldMatrix, it->material)) {
+                    matched[index] = true;
+                    before = &*it;
+                    break;
+                }
+            }
+        }
+        seen.push_back({hash, item.mesh, item.part, item.worldMatrix, item.material, area, before ? before->age + 1 : 0,
+                        before && before->inLayer && drawn});
+    }
+    // What left the layer is wiped from it.
+    for (std::size_t i = 0; drawn && i < last.size(); ++i) {
+        if (matched[i] || !last[i].inLayer) continue;
+        // A mesh that is gone cannot be looked into: its whole area is drawn again.
+        const MeshRef mesh = last[i].mesh.lock();
+        if (mesh) {
+            markChange(*mesh, *last[i].part, last[i].worldMatrix, last[i].area);
+        } else {
+            tiles.Mark(last[i].area);
+        }
+    }
+
+    // Joining, and whether enough stands still for the layer to pay for its copy.
+    std::size_t stillIndices = 0, allIndices = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const RenderList::Item& item = list.items[i];
+        Seen& entry = seen[i];
+        if (still && !entry.inLayer && entry.age >= kStillFrames && !item.blended && !item.material.picture) {
+            entry.inLayer = true;
+            if (drawn) markChange(*item.mesh, *item.part, item.worldMatrix, entry.area);
+        }
+        allIndices += item.part->indices.size();
+        if (entry.inLayer) stillIndices += item.part->indices.size();
+    }
+    std::optional<Plan> plan;
+    if (still && static_cast<double>(stillIndices) >= kLeastStillShare * static_cast<double>(allIndices)) {
+        plan.emplace();
+        plan->inLayer.reserve(seen.size());
+        for (const Seen& entry : seen) plan->inLayer.push_back(entry.inLayer);
+        if (!drawn || tiles.Share() > kMostRedrawn) {
+            plan->redrawn = {everything};
+        } else {
+            plan->redrawn = tiles.Rectangles();
+        }
+        for (const Area& region : plan->redrawn) {
+            std::vector<bool>& items = plan->redrawnItems.emplace_back(seen.size());
+            for (std::size_t i = 0; i < seen.size(); ++i) items[i] = seen[i].inLayer && Overlap(seen[i].area, region);
+        }
+        if (!texture) {
+            texture = std::make_unique<Texture>(used.x, used.y);
+            target = std::make_unique<SceneTarget>(used);
+        }
+    }
+    // Unused, the layer falls behind.
+    drawn = plan.has_value();
+    if (!drawn) {
+        for (Seen& entry : seen) entry.inLayer = false;
+    }
+    std::ranges::sort(seen, {}, &Seen::hash);
+    return plan;
+}
+
+void StillLayer::Begin(Area area, Color background) {
+    target->Begin(*texture, background, area);
+}
+
+void StillLayer::End() {
+    target->End();
+}
+
+void StillLayer::CopyInto(unsigned framebuffer, glm::ivec2 used) const {
+    target->CopyInto(*texture, framebuffer, used);
+}
+
+void StillLayer::Release() {
+    texture.reset();
+    target.reset();
+    view.reset();
+    seen.clear();
+    drawn = false;
+}
+
+}  // namespace torvane

@@ -1,0 +1,83 @@
+// What stands still in a live view, kept drawn from one frame to the next: a renderer without a GPU pays for every
+// triangle and pixel, and most of a town does not move. Each frame then starts from a copy of it, and only what moves,
+// changes or is see-through is drawn on top.
+//
+// That gives the picture of drawing everything: solid things hide one another by depth alone, whatever their order,
+// and everything see-through is drawn after all that is solid in either case, in the same order. Only two solids at
+// exactly the same depth could show the other one of them.
+//
+// An item joins the layer once it has not changed for a while, and the layer is drawn again where one of its items
+// went or came. While the camera moves, nothing stands still, and everything is drawn as it is.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/graphics/texture.h"
+#include "platform/scene3d/render_list.h"
+#include "platform/scene3d/scene_target.h"
+
+namespace torvane {
+
+class StillLayer {
+public:
+    // An area of a picture, in GL pixels from its bottom left: x, y, width, height.
+    using Area = glm::ivec4;
+
+    struct Plan {
+        // Which items are in the layer; the others are drawn on top of it.
+        std::vector<bool> inLayer;
+        // Where the layer must be drawn again before it is used, with only the items in it that may cover each area.
+        std::vector<Area> redrawn;
+        std::vector<std::vector<bool>> redrawnItems;
+    };
+
+    StillLayer();
+    StillLayer(const StillLayer&) = delete;
+    StillLayer& operator=(const StillLayer&) = delete;
+    ~StillLayer();
+
+    // For `list`, to be drawn with that viewport into a texture of which the `used` part at the bottom left is shown.
+    // Nothing when the layer cannot help, as when the camera moved, and everything is to be drawn at once.
+    std::optional<Plan> PlanFor(const RenderList& list, Area viewport, glm::ivec2 used);
+    // Draws into the layer from here on, in one area of it, which it clears.
+    void Begin(Area area, Color background);
+    void End();
+    // Into the bound target, colour and depth, from the bottom left.
+    void CopyInto(unsigned framebuffer, glm::ivec2 used) const;
+    // Its memory, for a view that is no longer shown.
+    void Release();
+
+private:
+    struct View {
+        glm::ivec2 used;
+        Area viewport;
+        Mat4 viewProjection;
+        Vec3 eye;
+        Lighting lighting;
+        Color background;
+        bool operator==(const View&) const = default;
+    };
+    struct Seen {
+        std::size_t hash;
+        // Held weakly, so that a mesh that is gone cannot be mistaken for a new one made at its address.
+        std::weak_ptr<const Mesh> mesh;
+        const MeshPart* part;
+        Mat4 worldMatrix;
+        Material material;
+        Area area;
+        // Frames for which it has been the same.
+        int age;
+        bool inLayer;
+    };
+
+    std::optional<View> view;
+    bool drawn = false;
+    // Items of the last frame, by hash.
+    std::vector<Seen> seen;
+    std::unique_ptr<Texture> texture;
+    std::unique_ptr<SceneTarget> target;
+};
+
+}  // namespace torvane

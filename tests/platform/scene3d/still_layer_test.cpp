@@ -1,0 +1,96 @@
+#include "platform/scene3d/still_layer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics/painter.h"
+#include "platform/host/display.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene3d/camera.h"
+#include "platform/scene3d/camera_feed.h"
+#include "platform/scene3d/mesh_builder.h"
+#include "platform/scene3d/mesh_node.h"
+#include "platform/scene3d/scene_renderer.h"
+#include "platform/scene3d/world3d.h"
+
+namespace torvane {
+namespace {
+
+constexpr Rect kView{0, 0, 160, 120};
+constexpr int kWallLayer = 5;
+
+// A lit street seen from above at a slant: boxes that stand, one that drives between them and stops for a while, a
+// pane of glass in front of it, and a shadow under it.
+class StillLayerTest : public testing::Test {
+protected:
+    StillLayerTest() {
+        camera.position = {0, 14, -14};
+        camera.LookAt(Vec3(0));
+        camera.background = Color::Hex(0xBFE6F7);
+        // The other view, a wall close in front of its camera, leaves depths that would hide the whole street.
+        fromAbove.position = {1, 40, 0.5f};
+        fromAbove.LookAt(Vec3(0));
+        MeshNode& wall = world.Add<MeshNode>(MeshBuilder().Paint(0x35415F).Ground({0, 38, 0}, {80, 80}).Build());
+        wall.layer = kWallLayer;
+        camera.cullingMask &= ~MaskOf(kWallLayer);
+        world.Add<MeshNode>(MeshBuilder().Paint(0x7A8194).Ground(Vec3(0), {30, 30}).Build());
+        for (int i = -2; i <= 2; ++i) {
+            standing.push_back(&world.Add<MeshNode>(
+                MeshBuilder().Paint(0xE8A33D).Block(Vec3(4.0f * i, 0, 3), {2, 1.0f + i * i, 2}).Build()));
+        }
+        MeshNode& glass =
+            world.Add<MeshNode>(MeshBuilder().Paint(0x9ADCF2).Block({0, 0, -2.5f}, {12, 2, 0.2f}).Build());
+        glass.MaterialAt().tint = Color::White().WithAlpha(0.5f);
+        car.Add<MeshNode>(MeshBuilder().ShadowRect({0, 0.05f, 0}, {2.2f, 4.4f}, 0.5f, 0.3f).Build());
+    }
+
+    // The frame drawn by a feed that has followed the scene, and by one that sees it for the first time. Views share
+    // their depth buffer, so another is drawn in between.
+    void ExpectAsIfDrawnAnew(int frame) {
+        CameraFeed fresh, other;
+        const Bitmap anew = display.Capture([&](Painter& painter) { fresh.Draw(painter, &camera, kView); });
+        display.Capture([&](Painter& painter) { other.Draw(painter, &fromAbove, kView); });
+        const Bitmap followed = display.Capture([&](Painter& painter) { feed.Draw(painter, &camera, kView); });
+        int differing = 0;
+        for (std::size_t i = 0; i < anew.pixels.size(); ++i) differing += followed.pixels[i] != anew.pixels[i];
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+
+    std::int64_t TrianglesOfOneFrame() {
+        const std::int64_t before = SceneRenderer::WorkDone().triangles;
+        display.Capture([&](Painter& painter) { feed.Draw(painter, &camera, kView); });
+        return SceneRenderer::WorkDone().triangles - before;
+    }
+
+    Display display{Display::Kind::Offscreen, {160, 120}};
+    Runtime runtime;
+    World3D& world = Scenes().Kept().Add<World3D>();
+    Camera& camera = world.Add<Camera>();
+    Camera& fromAbove = world.Add<Camera>();
+    std::vector<MeshNode*> standing;
+    MeshNode& car = world.Add<MeshNode>(MeshBuilder().Paint(0x2F6FE0).Block(Vec3(0), {2, 1.4f, 4}).Build());
+    CameraFeed feed;
+};
+
+// The car drives, stops long enough to join the layer, drives on; a box goes, another is moved; the camera turns.
+TEST_F(StillLayerTest, EveryFrameIsTheOneThatDrawingEverythingGives) {
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame < 20 || (frame >= 60 && frame < 80)) car.position.x = -8 + 0.2f * static_cast<float>(frame % 60);
+        if (frame == 70) standing[1]->SetActive(false);
+        if (frame == 75) standing[3]->position.z += 1.5f;
+        if (frame == 90) camera.position.x += 2;
+        if (frame == 95) camera.LookAt(Vec3(0));
+        ExpectAsIfDrawnAnew(frame);
+    }
+}
+
+TEST_F(StillLayerTest, AStillSceneDrawsOnlyWhatMovesOrIsSeeThrough) {
+    const std::int64_t everything = TrianglesOfOneFrame();
+    for (int frame = 0; frame < 40; ++frame) TrianglesOfOneFrame();
+    EXPECT_LT(TrianglesOfOneFrame(), everything / 2);
+
+    camera.position.x += 1;
+    EXPECT_EQ(TrianglesOfOneFrame(), everything);
+}
+
+}  // namespace
+}  // namespace torvane
