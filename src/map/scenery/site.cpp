@@ -36,19 +36,60 @@ float PlaceNoise(Vec2 place, int index) {
     return ToUnit(Scramble(SeedOf(place) + index));
 }
 
-MeshBuilder& TownModel::ChunkAt(Vec2 place) {
+namespace {
+
+MeshBuilder& CellAt(std::map<std::pair<int, int>, MeshBuilder>& cells, Vec2 place) {
     const glm::ivec2 cell(glm::floor(ToPanSpace(place) / kChunkSize));
-    const auto [chunk, isNew] = chunks.try_emplace({cell.x, cell.y});
+    const auto [chunk, isNew] = cells.try_emplace({cell.x, cell.y});
     if (isNew) chunk->second.RotateY(-kMapYaw);
     return chunk->second;
 }
 
-std::vector<MeshRef> TownModel::BuildChunks() {
-    std::vector<MeshRef> meshes;
-    for (auto& [cell, chunk] : chunks) {
-        if (!chunk.IsEmpty()) meshes.push_back(chunk.Build());
+}  // namespace
+
+MeshBuilder& TownModel::ChunkAt(Vec2 place) {
+    return CellAt(chunks, place);
+}
+
+MeshBuilder& TownModel::TallPropsAt(Vec2 place) {
+    return CellAt(tallChunks, place);
+}
+
+void TownModel::AddTallProp(Vec2 at, float turn, const std::function<void(Site&)>& build) {
+    {
+        Site site(*this, TallPropsAt(at), at, turn);
+        build(site);
     }
-    return meshes;
+    MeshBuilder own;
+    {
+        Site site(*this, own, at, turn);
+        build(site);
+    }
+    tallProps.push_back({own.Build(), at});
+}
+
+// The tall props come last in a chunk's whole mesh; nothing else lies in the same planes as they do, so the order
+// shows nowhere.
+std::vector<TownModel::Chunk> TownModel::BuildChunks() {
+    // A cell may hold only tall props.
+    for (const auto& [cell, props] : tallChunks) chunks.try_emplace(cell);
+    std::vector<Chunk> built;
+    for (auto& [cell, chunk] : chunks) {
+        const auto props = tallChunks.find(cell);
+        if (props == tallChunks.end() || props->second.IsEmpty()) {
+            if (!chunk.IsEmpty()) {
+                const MeshRef mesh = chunk.Build();
+                built.push_back({mesh, mesh});
+            }
+            continue;
+        }
+        const MeshRef without = chunk.IsEmpty() ? nullptr : chunk.Build();
+        MeshBuilder whole;
+        if (without) whole.Append(*without);
+        whole.Append(*props->second.Build());
+        built.push_back({without, whole.Build()});
+    }
+    return built;
 }
 
 Site::Site(TownModel& town, Vec2 at, float turn, int variant) : Site(town, town.ChunkAt(at), at, turn, variant) {}

@@ -16,17 +16,37 @@ constexpr float kKerbHeight = 0.16f;  // everything but the roads stands this hi
 constexpr float kSeaLevel = -1;
 constexpr int kGlowSlot = 1;  // the parts of a landmark that the highlighter makes pulse
 
+class Site;
+
+// A thin thing that stands tall by a street, such as a lamp: too thin for the focus camera to climb over, it is faded
+// out of the way instead, and so it is also kept as a mesh of its own, in world space.
+struct TallProp {
+    MeshRef mesh;
+    Vec2 at;
+};
+
 class TownModel {
 public:
+    struct Chunk {
+        // Without the tall props, for a camera that looks from any side and shows those by themselves.
+        MeshRef withoutTallProps;
+        MeshRef whole;
+    };
+
     MeshBuilder& ChunkAt(Vec2 place);
+    // The part of the chunk at that place that holds its tall props.
+    MeshBuilder& TallPropsAt(Vec2 place);
+    // Builds `build` on a site into the chunk, and once more by itself into `tallProps`.
+    void AddTallProp(Vec2 at, float turn, const std::function<void(Site&)>& build);
     // To be shown turned by kMapYaw: their bounds line up with the screen, which lets more of them be culled.
-    std::vector<MeshRef> BuildChunks();
+    std::vector<Chunk> BuildChunks();
 
     // Boxes around everything tall enough to hide a car from the focus camera.
     std::vector<Bounds> obstacles;
+    std::vector<TallProp> tallProps;
 
 private:
-    std::map<std::pair<int, int>, MeshBuilder> chunks;
+    std::map<std::pair<int, int>, MeshBuilder> chunks, tallChunks;
 };
 
 class Site {

@@ -68,8 +68,7 @@ void DressStreet(TownModel& town, Vec2 from, Vec2 to, bool crossingAtFrom, bool 
         }
     }
     for (size_t i = 0; i < lamps.size(); ++i) {
-        Site lamp(town, {lamps[i].x, lamps[i].z}, turn + (i == 0 ? 90.0f : -90.0f));
-        props::Lamp(lamp);
+        town.AddTallProp({lamps[i].x, lamps[i].z}, turn + (i == 0 ? 90.0f : -90.0f), props::Lamp);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "map/scenery/terrain.h"
 #include "map/town/map_view.h"
 #include "platform/graphics/picture.h"
+#include "platform/scene3d/ray.h"
 #include "platform/traffic/street_grid.h"
 
 namespace torvane {
@@ -17,6 +18,9 @@ namespace {
 constexpr float kWaveReach = 0.04f * 25;  // a twenty-fifth of the wave pattern, which is 25 m across
 constexpr float kRotorSpeed = 55;         // degrees a second
 constexpr Vec2 kNameBoardSize{7.7f, 2.2f};
+constexpr float kFadeSeconds = 0.25f;
+// A prop counts as in the way a little before the sight touches it.
+constexpr float kSightMargin = 0.3f;
 
 MeshRef PictureMesh(Vec3 centre, Vec2 size) {
     return MeshBuilder().Unlit().Panel(centre, size).Build();
@@ -46,6 +50,19 @@ MeshRef FrontFaces(const Mesh& whole, Vec3 gaze) {
     }
     front->vertices.shrink_to_fit();
     return front;
+}
+
+bool Blocks(const Bounds& box, const TownScenery::Sight& sight) {
+    const Bounds wide{box.min - Vec3(kSightMargin), box.max + Vec3(kSightMargin)};
+    const std::optional<float> reach = Ray{sight.eye, sight.subject - sight.eye}.HitBox(wide);
+    return reach && *reach <= 1;
+}
+
+void SetOpacity(MeshNode& node, float opacity) {
+    if (node.mesh) {
+        for (const MeshPart& part : node.mesh->parts) node.MaterialAt(part.slot).tint.a = opacity;
+    }
+    for (MeshNode* child : node.Children<MeshNode>()) SetOpacity(*child, opacity);
 }
 
 // Lamps stand proud of their housing on every side, so that the map camera sees them all. In the order of Signal.
@@ -82,10 +99,11 @@ void TownScenery::Awake() {
     for (const TownBillboard& billboard : plan.advertisingBillboards) {
         advertisingBillboards.push_back(AddBillboard(town, billboard).Parent());
     }
-    AddSignals(town);
+    const std::vector<PoleLamps> poles = AddSignals(town);
     AddTurbineRotors();
+    AddTallProps(town, poles);
 
-    for (const MeshRef& chunk : town.BuildChunks()) AddStatic(chunk, kMapYaw);
+    for (const TownModel::Chunk& chunk : town.BuildChunks()) AddStatic(chunk.withoutTallProps, chunk.whole, kMapYaw);
     Add<MeshNode>(ground.Build());
     waves = &Add<MeshNode>(BuildWaves(plan));
     obstacles = std::move(town.obstacles);
@@ -105,13 +123,54 @@ void TownScenery::ShowAllSides(bool show) {
     if (show == allSidesShown) return;
     allSidesShown = show;
     for (const StaticPiece& piece : pieces) piece.node->mesh = show ? piece.whole : piece.facingMap;
+    // Seen from any side, the tall props stand by themselves, so that they can be faded one by one.
+    for (const TallPiece& piece : tallPieces) piece.node->SetActive(show);
+    for (MeshNode* lamps : signalLamps) lamps->SetActive(!show);
 }
 
-MeshNode& TownScenery::AddStatic(const MeshRef& mesh, float yaw) {
-    const MeshRef facingMap = FrontFaces(*mesh, FromEuler({kMapPitch, kMapYaw - yaw, 0}) * Vec3(0, 0, 1));
-    MeshNode& node = Add<MeshNode>(facingMap, Vec3(0), Vec3(0, yaw, 0));
-    pieces.push_back({&node, mesh, facingMap});
+void TownScenery::ClearSight(const std::optional<Sight>& sight, float seconds) {
+    for (TallPiece& piece : tallPieces) {
+        const float wanted = allSidesShown && sight && Blocks(piece.box, *sight) ? 0.0f : 1.0f;
+        if (piece.opacity == wanted) continue;
+        const float step = seconds / kFadeSeconds;
+        piece.opacity =
+            wanted < piece.opacity ? std::max(wanted, piece.opacity - step) : std::min(wanted, piece.opacity + step);
+        SetOpacity(*piece.node, piece.opacity);
+    }
+}
+
+std::vector<TownScenery::TallPropState> TownScenery::TallProps() const {
+    std::vector<TallPropState> states;
+    for (const TallPiece& piece : tallPieces) states.push_back({piece.box, piece.opacity});
+    return states;
+}
+
+MeshNode& TownScenery::AddStatic(const MeshRef& whole, const MeshRef& facingMap, float yaw) {
+    const MeshRef front = FrontFaces(*facingMap, FromEuler({kMapPitch, kMapYaw - yaw, 0}) * Vec3(0, 0, 1));
+    MeshNode& node = Add<MeshNode>(front, Vec3(0), Vec3(0, yaw, 0));
+    pieces.push_back({&node, whole, front});
     return node;
+}
+
+void TownScenery::AddTallProps(const TownModel& town, const std::vector<PoleLamps>& poles) {
+    for (const TallProp& prop : town.tallProps) {
+        MeshNode& node = Add<MeshNode>(prop.mesh);
+        node.SetActive(false);
+        tallPieces.push_back({&node, prop.mesh->bounds});
+    }
+    for (const PoleLamps& pole : poles) {
+        TallPiece& piece = tallPieces[pole.prop];
+        MeshNode& lamps = piece.node->Add<MeshNode>();
+        const auto show = [&lamps, meshes = pole.meshes](TrafficLight::Signal signal) {
+            lamps.mesh = meshes[static_cast<size_t>(signal)];
+        };
+        show(pole.light->CurrentSignal());
+        pole.light->signalChanged.Subscribe(lamps, show);
+        for (const MeshRef& mesh : pole.meshes) {
+            piece.box.Include(mesh->bounds.min);
+            piece.box.Include(mesh->bounds.max);
+        }
+    }
 }
 
 void TownScenery::AddLandmark(TownModel& town, Vec2 at, void (*build)(Site&)) {
@@ -120,7 +179,8 @@ void TownScenery::AddLandmark(TownModel& town, Vec2 at, void (*build)(Site&)) {
         Site site(town, mesh, at);
         build(site);
     }
-    landmarks.push_back(&AddStatic(mesh.Build(), 0));
+    const MeshRef built = mesh.Build();
+    landmarks.push_back(&AddStatic(built, built, 0));
 }
 
 MeshNode& TownScenery::AddBillboard(TownModel& town, const TownBillboard& billboard) {
@@ -137,21 +197,30 @@ MeshNode& TownScenery::AddBillboard(TownModel& town, const TownBillboard& billbo
     return picture;
 }
 
-void TownScenery::AddSignals(TownModel& town) {
-    // One node for each light, which swaps between a mesh for each of its signals.
+std::vector<TownScenery::PoleLamps> TownScenery::AddSignals(TownModel& town) {
+    // One node for each light, which swaps between a mesh for each of its signals; and the same for each pole.
     std::map<TrafficLight*, std::array<MeshBuilder, kSignalLamps.size()>> lamps;
+    std::vector<PoleLamps> poles;
     for (const TrafficRoute* lane : streets.Lanes()) {
         if (!lane->light) continue;
         const TrafficPose stop = lane->PoseAt(lane->Length());
         const Vec2 at = stop.position + Vec2(-stop.heading.y, stop.heading.x) * 2.7f;
-        Site site(town, at);
-        site.b.Paint(0x35415F).Block({0, 0, 0}, {0.2f, 2.6f, 0.2f}).Block({0, 2.35f, 0}, {0.66f, 2, 0.66f});
+        std::array<MeshBuilder, kSignalLamps.size()> ownLamps;
+        town.AddTallProp(at, 0, [&](Site& site) {
+            site.b.Paint(0x35415F).Block({0, 0, 0}, {0.2f, 2.6f, 0.2f}).Block({0, 2.35f, 0}, {0.66f, 2, 0.66f});
+            for (size_t i = 0; i < kSignalLamps.size(); ++i) {
+                site.b.Paint(Color::Hex(kSignalLamps[i].colour).Darker(0.6f))
+                    .Block({0, kSignalLamps[i].y - 0.2f, 0}, {0.7f, 0.4f, 0.7f});
+            }
+        });
+        const Site site(town, at);
         for (size_t i = 0; i < kSignalLamps.size(); ++i) {
-            site.b.Paint(Color::Hex(kSignalLamps[i].colour).Darker(0.6f))
-                .Block({0, kSignalLamps[i].y - 0.2f, 0}, {0.7f, 0.4f, 0.7f});
-            MeshBuilder& lamp = lamps[lane->light][i].Unlit().Paint(kSignalLamps[i].colour);
-            lamp.Block(site.ToWorld({0, kSignalLamps[i].y - 0.28f, 0}), {0.76f, 0.56f, 0.76f});
+            const Vec3 centre = site.ToWorld({0, kSignalLamps[i].y - 0.28f, 0});
+            lamps[lane->light][i].Unlit().Paint(kSignalLamps[i].colour).Block(centre, {0.76f, 0.56f, 0.76f});
+            ownLamps[i].Unlit().Paint(kSignalLamps[i].colour).Block(centre, {0.76f, 0.56f, 0.76f});
         }
+        poles.push_back(
+            {town.tallProps.size() - 1, lane->light, {ownLamps[0].Build(), ownLamps[1].Build(), ownLamps[2].Build()}});
     }
     for (auto& [light, builders] : lamps) {
         const std::array meshes{builders[0].Build(), builders[1].Build(), builders[2].Build()};
@@ -161,7 +230,9 @@ void TownScenery::AddSignals(TownModel& town) {
         };
         show(light->CurrentSignal());
         light->signalChanged.Subscribe(node, show);
+        signalLamps.push_back(&node);
     }
+    return poles;
 }
 
 void TownScenery::AddTurbineRotors() {

@@ -100,6 +100,12 @@ void MapManager::Update() {
 
 void MapManager::LateUpdate() {
     scenery->ShowAllSides(!camera->orthographic || !mapCamera->IsActive() || brain->IsBlending());
+    // Lamps and traffic lights are too thin for the focus camera to climb over, and would fill its view.
+    std::optional<TownScenery::Sight> sight;
+    if (currentCar && !currentCar->IsDestroyed()) {
+        sight = TownScenery::Sight{camera->WorldPosition(), currentCar->WorldPosition() + carCamera->composer.offset};
+    }
+    scenery->ClearSight(sight, Time().RealDelta());
 }
 
 void MapManager::Show() {
