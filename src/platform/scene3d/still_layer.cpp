@@ -143,7 +143,9 @@ public:
     }
 
 private:
-    std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row * columns + column); }
+    std::size_t Index(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+    }
 
     glm::ivec2 used;
     int columns, rows;
