@@ -95,6 +95,8 @@ private:
                 Count(name + ": 3D draws a frame", static_cast<double>(after.draws - before.draws) / frames);
                 Count(name + ": 3D triangles a frame",
                       static_cast<double>(after.triangles - before.triangles) / frames);
+                Count(name + ": 3D state changes a frame",
+                      static_cast<double>(after.stateChanges - before.stateChanges) / frames);
             }
         }
     }

@@ -84,8 +84,9 @@ void SceneRenderer::Shader::SetScene(const RenderList& list) {
     glUniform2f(program.Uniform("haze"), light.hazeStart, hazeDepth > 0 ? 1 / hazeDepth : 0);
 }
 
-void SceneRenderer::Shader::SetItems(std::span<const RenderList::Item> items, const TextureRegion& picture,
-                                     bool slotsKnown) {
+int SceneRenderer::Shader::SetItems(std::span<const RenderList::Item> items, const TextureRegion& picture,
+                                    bool slotsKnown) {
+    int changes = 0;
     Uniforms wanted = set.value_or(Uniforms{});
     wanted.world = items.front().worldMatrix;
     for (const RenderList::Item& item : items) {
@@ -105,22 +106,28 @@ void SceneRenderer::Shader::SetItems(std::span<const RenderList::Item> items, co
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(wanted.world)));
         glUniformMatrix4fv(world, 1, GL_FALSE, glm::value_ptr(wanted.world));
         glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
+        changes += 2;
     }
     for (int slot = 0; slot < kSlots; ++slot) {
         if (!set || set->tints[slot] != wanted.tints[slot]) {
             glUniform4fv(tints[slot], 1, glm::value_ptr(wanted.tints[slot]));
+            ++changes;
         }
         if (!set || set->glowsAndGlosses[slot] != wanted.glowsAndGlosses[slot]) {
             glUniform4fv(glowsAndGlosses[slot], 1, glm::value_ptr(wanted.glowsAndGlosses[slot]));
+            ++changes;
         }
     }
     if (picture.texture) {
         glBindTexture(GL_TEXTURE_2D, picture.texture->Id());
+        ++changes;
         if (!set || set->pictureRect != wanted.pictureRect) {
             glUniform4fv(pictureRect, 1, glm::value_ptr(wanted.pictureRect));
+            ++changes;
         }
     }
     set = wanted;
+    return changes;
 }
 
 TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame,
@@ -202,8 +209,13 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
         const std::size_t joined = JoinedParts(list.items, i, upload.mesh);
 
         Shader* shader = item.material.picture ? &pictureShader : &plainShader;
-        if (std::exchange(current, shader) != shader) shader->SetScene(list);
-        shader->SetItems(std::span(list.items).subspan(i, joined), pictures[i], upload.mesh.PartsCanJoin());
+        // A program and its scene's uniforms count as one change.
+        if (std::exchange(current, shader) != shader) {
+            shader->SetScene(list);
+            ++work.stateChanges;
+        }
+        work.stateChanges +=
+            shader->SetItems(std::span(list.items).subspan(i, joined), pictures[i], upload.mesh.PartsCanJoin());
         glFrontFace(glm::determinant(glm::mat3(item.worldMatrix)) < 0 ? GL_CW : GL_CCW);
         const std::size_t firstPart = item.part - item.mesh->parts.data();
         upload.mesh.Draw(firstPart, firstPart + joined - 1);

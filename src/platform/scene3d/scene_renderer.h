@@ -33,6 +33,8 @@ public:
     // What it has drawn so far: a count of the work that does not depend on the machine's load.
     struct Work {
         std::int64_t draws = 0, triangles = 0;
+        // Programs, uniforms and textures set between draws.
+        std::int64_t stateChanges = 0;
     };
     static Work WorkDone();
 
@@ -43,7 +45,8 @@ private:
         void SetScene(const RenderList& list);
         // For parts of one mesh in one place, each with a slot of its own modulo four, or for one item whose mesh's
         // vertices do not tell their slots apart (`slotsKnown` false).
-        void SetItems(std::span<const RenderList::Item> items, const TextureRegion& picture, bool slotsKnown);
+        // Returns how many uniforms and textures it changed.
+        int SetItems(std::span<const RenderList::Item> items, const TextureRegion& picture, bool slotsKnown);
 
     private:
         static constexpr int kSlots = PackedNormal::kTaggedSlots;
