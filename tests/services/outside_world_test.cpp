@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "core/inventory/inventory_manager.h"
+#include "core/profile/saved_documents.h"
 #include "driver/game_driver.h"
 #include "platform/http/url.h"
 #include "platform/services/notifications/local_notifications.h"
+#include "platform/storage/local_store.h"
 #include "services/backend/play_fab_manager.h"
 #include "services/links/linking_manager.h"
 #include "services/links/notifications_manager.h"
@@ -80,6 +82,26 @@ TEST(DailyRewardTest, AWeekOfVisitsEndsInTheBonusAndEachDayPaysOnce) {
     }
     game.Restart(kDay);
     game.WaitFor("Spin 5 days");
+}
+
+// The game stays open in the background past the days on which the driver holds the wheel back. The prize is on disk
+// as soon as it is collected, before the coins land, so that a kill then cannot take it.
+TEST(DailyRewardTest, TheWheelComesBackWithTheGameAndItsPrizeIsSavedAtOnce) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap("SPIN"));
+    game.Away((GameDriver::kDaysWithoutWheel + 1) * kDay);
+    game.Tap("SPIN");
+    game.WaitFor("COLLECT");
+    const auto saved = [] {
+        const std::optional<PlayerProfile> profile = ReadProfile(LocalStore::Instance().GetString(kProfileKey));
+        return profile ? profile->softCurrency + profile->premiumCurrency : -1;
+    };
+    const std::int64_t before = saved();
+    game.Tap("COLLECT");
+    EXPECT_THAT((std::vector<std::int64_t>{3, 1000, 5000, 2000, 5, 500, 1, 10000}),
+                testing::Contains(saved() - before));
 }
 
 TEST(NotificationsTest, NoneFiresAtNightOrInThePast) {
