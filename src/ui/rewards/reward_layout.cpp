@@ -4,13 +4,20 @@ namespace torvane {
 
 using namespace theme;
 
+namespace {
+
+// The light behind a reward turns briskly, to celebrate.
+constexpr float kWheelSecondsPerTurn = 5;
+
+}  // namespace
+
 RewardPanelLayout BuildRewardPanelLayout(Widget& root) {
     RewardPanelLayout layout{};
     root.Fill().Add<Dimmer>(kDim.WithAlpha(0.88f));
     Widget& column = kit::Column(root, 30, Align::Center);
     kit::Title(column, "YOUR REWARD").FontSize(84).Tint(kGold);
     Widget& stage = column.Add<Widget>().Size(840, 640);
-    layout.wheelBackground = &kit::Rays(stage, 940, kGold.WithAlpha(0.75f));
+    layout.wheelBackground = &kit::Rays(stage, 940, kGold.WithAlpha(0.75f), kWheelSecondsPerTurn).Named("light-wheel");
     layout.picture = &stage.Add<Image>().Size(440, 440);
     layout.rewardText = &kit::Title(column, "").FontSize(110).Tint(kWhite).DropShadow();
     layout.claim = &kit::Button(column, "CLAIM").Big().Silent().Named("reward-claim").Width(520);
@@ -21,7 +28,9 @@ RewardTileLayout BuildRewardTileLayout(Widget& root) {
     RewardTileLayout layout{};
     root.Size(320, 350);
     layout.card = &root.Add<Widget>().Fill().Background(kBrand, kCardRadius).Border(kWhite, 6).Inactive();
-    kit::Rays(*layout.card, 270, kWhite.WithAlpha(0.6f)).At(anchor::kTop, {0, 4});
+    kit::Rays(*layout.card, 270, kWhite.WithAlpha(0.6f), kWheelSecondsPerTurn)
+        .Named("light-wheel")
+        .At(anchor::kTop, {0, 4});
     layout.rewardImage = &layout.card->Add<Image>().Size(290, 190).At(anchor::kTop, {0, 44});
     layout.titleBackground = &layout.card->Add<Widget>().DockBottom(76).Margin({16, 0, 16, 16}).Background(kBrand, 24);
     layout.rewardText = &kit::Heading(*layout.titleBackground, "").FontSize(42).Tint(kWhite);
