@@ -156,6 +156,8 @@ TEST_F(TownPlaythrough, TheFirstHaggleIsCounteredThenAcceptedAndTheCarIsBoughtAt
     const Handle<MapCar> mapCar = TapACar();
     const CarPtr car = mapCar->carData;
     game.WaitFor("Try to bargain the price");
+    EXPECT_THAT(game.Screen().texts,
+                testing::Contains(Utility::FormatToNumberWithCommas(static_cast<float>(car->mileage))));
     game.Tap("guide-accept");
     game.WaitFor("BUY " + Utility::FormatPrice(static_cast<int>(static_cast<float>(car->MarketValue()) * 1.1f)));
 
