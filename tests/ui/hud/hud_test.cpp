@@ -42,6 +42,7 @@ TEST(HudTest, GemsShowWholeAtTheStartAndInThousandsOnceTheyChange) {
         GameDriver game;
         game.StartReadyToPlay([&](PlayerProfile& profile) { profile.premiumCurrency = c.gems; });
         EXPECT_EQ(game.Find("gems")->text, c.atStart);
+        EXPECT_TRUE(game.Screen().cutTexts.empty()) << c.atStart;
         InventoryManager::Instance().AddPremiumCurrency(2);
         game.Wait(1);
         EXPECT_EQ(game.Find("gems")->text, c.afterTwoMore);
