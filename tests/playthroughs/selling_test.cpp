@@ -187,6 +187,14 @@ TEST_F(Selling, CampaignsAddUpShortenTheWaitAndOutliveARestart) {
     EXPECT_TRUE(BarteringManager::CurrentClient());
 }
 
+TEST_F(Selling, OpeningANegotiationSoundsTheSliderOnce) {
+    Open();
+    game.ClearRecords();
+    game.Tap("sell-car-0");
+    game.Wait(1);
+    EXPECT_EQ(std::ranges::count(game.Sounds(), "offerButtonSlider2"), 1);
+}
+
 TEST_F(Selling, AHeldStepButtonRepeatsUntilItIsLetGo) {
     Open();
     game.Tap("sell-car-0");
