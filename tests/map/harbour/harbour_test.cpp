@@ -9,6 +9,7 @@
 #include "map/camera/camera_scroll_and_pinch.h"
 #include "map/car_show/museum_manager.h"
 #include "map/harbour/cash_offers.h"
+#include "map/harbour/port.h"
 #include "map/harbour/port_auctions_manager.h"
 #include "map/harbour/port_auctions_window.h"
 #include "map/town/map_manager.h"
@@ -267,6 +268,38 @@ TEST_F(Harbour, AQuayBoxAsksForCashAndGivesTheCameraBack) {
     game.Wait(2);
     EXPECT_TRUE(map.camera->orthographic);
     EXPECT_TRUE(game.CanTap("container 1"));
+}
+
+TEST_F(Harbour, TheBadgeComesBackAfterTheWindowOnlyOnceAShipHasDocked) {
+    Start();
+    for (const bool hasDocked : {false, true}) {
+        if (hasDocked) Port::Instance().ShowShipInPort();
+        OpenWindow(25'000);
+        game.Tap("PortLeave");
+        game.Wait(1);
+        EXPECT_EQ(game.CanTap("ContainerNotification"), hasDocked);
+        // Whatever the ship does, a change of the containers shows where they are.
+        Manager().RefreshContainersAvailability();
+        game.Wait(1);
+        EXPECT_TRUE(game.CanTap("ContainerNotification"));
+    }
+}
+
+TEST_F(Harbour, TheHintAtOtherContainersSpeaksFromTheBottomAndLiftsBothTheirButtons) {
+    Start();
+    Profile().moreAuctionsIntroduced = false;
+    Profile().containersAvailable = {true, true, false};
+    OpenWindow(25'000);
+    game.WaitFor("Try other containers");
+    game.Wait(1);
+    EXPECT_GT(game.Find("guide-accept").value().point.y, game.WindowSize().y * 3 / 4);
+    for (const char* name : {"PortStart1", "PortBuy1"}) EXPECT_TRUE(game.CanTap(name)) << name;
+    for (const char* name : {"PortStart0", "PortBuy0", "PortStart2", "PortBuy2"})
+        EXPECT_FALSE(game.CanTap(name)) << name;
+    game.Tap("PortBuy1");
+    EXPECT_FALSE(game.HasText("Try other containers"));
+    game.WaitFor("PortCollect");
+    EXPECT_EQ(Profile().premiumCurrency, 500 - Manager().config.containers[1].premiumCurrencyPrice);
 }
 
 TEST(CashOffers, PickThePackThatCoversTheNeed) {
