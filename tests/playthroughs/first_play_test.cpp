@@ -132,6 +132,46 @@ TEST(FirstPlayTest, StrayTouchesCannotStrandIt) {
     }
 }
 
+TEST(FirstPlayTest, TheSliderBubbleHoldsTouchesForASecond) {
+    NewPlayer player(2);
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([&] { return player.game.HasText("Use slider"); }));
+    EXPECT_FALSE(UIManager::IsEventSystemEnabled());
+    player.game.Wait(0.8);
+    EXPECT_FALSE(UIManager::IsEventSystemEnabled());
+    player.game.Wait(0.3);
+    EXPECT_TRUE(UIManager::IsEventSystemEnabled());
+}
+
+// While a campaign runs, a lost client is replaced at once and the player goes on from the slider, with no bubble.
+TEST(FirstPlayTest, AClientLostDuringACampaignLeadsStraightBackToTheSlider) {
+    NewPlayer player(11);
+    GameDriver& game = player.game;
+    ASSERT_NO_FATAL_FAILURE(
+        player.PlayUntil([] { return TutorialFSM::Instance().CurrentState() == Lesson::BarteringSecond; }));
+    InventoryManager::Profile().campaignData.PurchaseCampaign(600);
+    // Asks the most, so that the client walks out.
+    player.greed = [] { return 1.0f; };
+    const ClientPtr lost = BarteringManager::CurrentClient();
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([&] {
+        const ClientPtr client = BarteringManager::CurrentClient();
+        return client && client != lost;
+    }));
+    ASSERT_EQ(lost->refusals, 3);
+    game.Wait(3);
+    EXPECT_FALSE(game.HasText("Client's waiting!"));
+    EXPECT_FALSE(player.Saw("You failed to sell a car"));
+    ASSERT_TRUE(UIManager::IsEventSystemEnabled());
+
+    game.Tap("sell-car-0");
+    game.Wait(0.5);
+    const HandForTutorial* hand = Scenes().Root().FindFirst<HandForTutorial>();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->IsActiveInHierarchy());
+    player.greed = [] { return 0.05f; };
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }));
+    ExpectAWorkingGame(game);
+}
+
 // Plays on to the moment the second truck of the market lesson is bought.
 void PlayToTheSecondTruck(NewPlayer& player) {
     ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] {
