@@ -164,6 +164,20 @@ TEST_F(Selling, TheListSortsFiltersAndRefusesCarsThatCannotBeSold) {
     EXPECT_FALSE(game.CanTap("sell-car-1"));
 }
 
+// The list shows every car after a sale, so the filter must say so.
+TEST_F(Selling, ASaleFromAFilteredListSetsTheFilterBackToAll) {
+    Open();
+    game.Tap("sell-filter");
+    game.Tap("Truck");
+    game.Wait(0.5);
+    game.Tap("sell-car-0");
+    Offer(true);
+    game.WaitFor("Car sold!");
+    game.WaitFor("sell-car-0");
+    EXPECT_TRUE(game.HasText("All"));
+    EXPECT_TRUE(game.HasText("Brisco"));
+}
+
 TEST_F(Selling, CampaignsAddUpShortenTheWaitAndOutliveARestart) {
     Open();
     game.Tap("reject");
