@@ -8,6 +8,7 @@
 #include "platform/runtime/random.h"
 #include "platform/storage/local_store.h"
 #include "trading/clients/bartering_manager.h"
+#include "trading/market/auctions_manager.h"
 #include "ui/guide/hand_for_tutorial.h"
 #include "ui/windows/ui_manager.h"
 
@@ -170,6 +171,21 @@ TEST(FirstPlayTest, AClientLostDuringACampaignLeadsStraightBackToTheSlider) {
     player.greed = [] { return 0.05f; };
     ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }));
     ExpectAWorkingGame(game);
+}
+
+// A new market would take away the trucks that the lesson is about, and so would the answer to the question whether
+// to prolong it.
+TEST(FirstPlayTest, TheMarketStandsStillForItsLessonAndAsksNothing) {
+    NewPlayer player(7);
+    ASSERT_NO_FATAL_FAILURE(
+        player.PlayUntil([] { return TutorialFSM::Instance().CurrentState() == Lesson::Auctions; }));
+    const auto offers = InventoryManager::Instance().marketData.currentAdvertisements;
+    AuctionsManager::Instance().SetElapsedTime(598);
+    player.game.Wait(5);
+    EXPECT_EQ(InventoryManager::Instance().marketData.currentAdvertisements, offers);
+    EXPECT_FALSE(player.game.CanTap("PROLONG"));
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }));
+    ExpectAWorkingGame(player.game);
 }
 
 // Plays on to the moment the second truck of the market lesson is bought.
