@@ -109,6 +109,33 @@ TEST_F(HarbourIntroduction, LeadsFromTheMayorsCallToTheFirstShowsReward) {
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
+// However long the captain's lesson takes, the container that it is about stays on offer.
+TEST_F(HarbourIntroduction, HoldsTheFirstContainerForItsLesson) {
+    game.Tap("floating-character");
+    Read(5);
+    game.Tap("museum");
+    Read(1);
+    game.Tap("ClassicCarTile0");
+    game.WaitFor("Year 1957");
+    Read(1);
+    game.Tap("CarShowBack");
+    game.Tap("harbor");
+    game.WaitFor("Wait a second for the ship");
+    Read(1);
+    game.WaitFor("container 0");
+    game.Tap("floating-character");
+    Read(4);
+    game.Tap("container 0");
+    // Past the first container's time-out, short of the next delivery.
+    game.Away(3400);
+    game.Wait(3);
+    EXPECT_TRUE(Profile().containersAvailable.at(0));
+    game.Tap("container 0");
+    Read(2);
+    EXPECT_TRUE(game.CanTap("PortStart0"));
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
 // A perfect sale's reward that comes up as the mayor begins holds his gift back in the popup queue, behind itself.
 TEST_F(HarbourIntroduction, LeavesNoGiftBehindThatAnotherPopupHeldBack) {
     game.Tap("floating-character");
