@@ -16,6 +16,7 @@
 #include "map/town/town_view.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene3d/camera.h"
+#include "ui/windows/ui_manager.h"
 
 namespace torvane {
 namespace {
@@ -185,6 +186,22 @@ TEST_F(Harbour, LeavingAsksFirstAndLosesTheContainer) {
     PortAuctionsWindow::Instance().BuyAuctionNow(0);
     EXPECT_FALSE(PortAuctionsWindow::Instance().IsAuctionStarted());
     EXPECT_EQ(Profile().premiumCurrency, 500);
+}
+
+// Taken away from the harbour without being asked (a dialog's way to the shop, a link), the player gives the auction
+// up rather than having it run on out of sight.
+TEST_F(Harbour, LeavingTheMapGivesUpARunningAuction) {
+    Start();
+    OpenWindow(25'000);
+    game.Tap("PortStart0");
+    game.WaitFor("Who will give");
+    game.Tap("PortBid");
+    UIManager::Instance().SetView(UIManager::View::Shop, "Test");
+    game.Wait(30);
+    EXPECT_FALSE(PortAuctionsWindow::Instance().IsAuctionStarted());
+    EXPECT_EQ(Profile().softCurrency, 500'000);
+    EXPECT_THAT(Reported("ISM-Port-Auction"), ElementsAre("Leave"));
+    EXPECT_FALSE(Profile().containersAvailable[0]);
 }
 
 TEST_F(Harbour, AWonContainerGivesWhatItShowedThoughANewDeliveryCame) {
