@@ -7,6 +7,7 @@
 #include "driver/game_driver.h"
 #include "platform/runtime/random.h"
 #include "platform/storage/local_store.h"
+#include "trading/clients/bartering_config.h"
 #include "trading/clients/bartering_manager.h"
 #include "trading/market/auctions_manager.h"
 #include "ui/guide/hand_for_tutorial.h"
@@ -141,6 +142,18 @@ TEST(FirstPlayTest, TheSliderBubbleHoldsTouchesForASecond) {
     EXPECT_FALSE(UIManager::IsEventSystemEnabled());
     player.game.Wait(0.3);
     EXPECT_TRUE(UIManager::IsEventSystemEnabled());
+}
+
+// However the chance is tuned, the end of the track reaches the dot, or no drag could move the lesson on.
+TEST(FirstPlayTest, TheEndOfTheTrackReachesADotThatTheChanceNeverReaches) {
+    NewPlayer player(2);
+    GameDriver& game = player.game;
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([&] { return game.HasText("Use slider"); }));
+    Config<BarteringConfig>().algorithmV2.minimumEndChanceStyleMatching = 0.9f;
+    game.Wait(1.1);
+    const TouchTarget slider = game.Find("price").value();
+    game.Drag(slider.point, slider.point + Vec2(slider.size.x, 0));
+    game.WaitFor("Place your offer.", 2);
 }
 
 // While a campaign runs, a lost client is replaced at once and the player goes on from the slider, with no bubble.
