@@ -29,6 +29,17 @@ protected:
         for (int i = 0; i < bubbles; ++i) game.Tap("guide-accept");
     }
 
+    // From the mayor's first words, once he has begun, to the way out of the classic car's page.
+    void MeetTheFirstClassic() {
+        Read(5);
+        game.Tap("museum");
+        Read(1);
+        game.Tap("ClassicCarTile0");
+        game.WaitFor("Year 1957");
+        Read(1);
+        game.Tap("CarShowBack");
+    }
+
     // Does what the screen asks for, as a player who follows the hand would. False when the taps ran out first.
     bool FollowTheGuide(int taps) {
         for (; taps > 0 && !Profile().carShowStartIntroduced; --taps) {
@@ -55,14 +66,8 @@ protected:
 
 TEST_F(HarbourIntroduction, LeadsFromTheMayorsCallToTheFirstShowsReward) {
     game.Tap("floating-character");
-    Read(5);
-    game.Tap("museum");
-    Read(1);
+    MeetTheFirstClassic();
     EXPECT_THAT(Profile().unlockedClassicCars, testing::ElementsAre("Bimble"));
-    game.Tap("ClassicCarTile0");
-    game.WaitFor("Year 1957");
-    Read(1);
-    game.Tap("CarShowBack");
 
     game.Tap("harbor");
     game.WaitFor("Wait a second for the ship");
@@ -112,13 +117,7 @@ TEST_F(HarbourIntroduction, LeadsFromTheMayorsCallToTheFirstShowsReward) {
 // However long the captain's lesson takes, the container that it is about stays on offer.
 TEST_F(HarbourIntroduction, HoldsTheFirstContainerForItsLesson) {
     game.Tap("floating-character");
-    Read(5);
-    game.Tap("museum");
-    Read(1);
-    game.Tap("ClassicCarTile0");
-    game.WaitFor("Year 1957");
-    Read(1);
-    game.Tap("CarShowBack");
+    MeetTheFirstClassic();
     game.Tap("harbor");
     game.WaitFor("Wait a second for the ship");
     Read(1);
@@ -140,13 +139,7 @@ TEST_F(HarbourIntroduction, HoldsTheFirstContainerForItsLesson) {
 TEST_F(HarbourIntroduction, LeavesNoGiftBehindThatAnotherPopupHeldBack) {
     game.Tap("floating-character");
     PerfectMatchRewardWindow::Instance().Show();
-    Read(5);
-    game.Tap("museum");
-    Read(1);
-    game.Tap("ClassicCarTile0");
-    game.WaitFor("Year 1957");
-    Read(1);
-    game.Tap("CarShowBack");
+    MeetTheFirstClassic();
 
     game.Tap("claim-gift");
     game.Wait(1);
