@@ -29,6 +29,17 @@ protected:
         for (int i = 0; i < bubbles; ++i) game.Tap("guide-accept");
     }
 
+    // From the mayor's first words, once he has begun, to the way out of the classic car's page.
+    void MeetTheFirstClassic() {
+        Read(5);
+        game.Tap("museum");
+        Read(1);
+        game.Tap("ClassicCarTile0");
+        game.WaitFor("Year 1957");
+        Read(1);
+        game.Tap("CarShowBack");
+    }
+
     // Does what the screen asks for, as a player who follows the hand would. False when the taps ran out first.
     bool FollowTheGuide(int taps) {
         for (; taps > 0 && !Profile().carShowStartIntroduced; --taps) {
@@ -55,14 +66,8 @@ protected:
 
 TEST_F(HarbourIntroduction, LeadsFromTheMayorsCallToTheFirstShowsReward) {
     game.Tap("floating-character");
-    Read(5);
-    game.Tap("museum");
-    Read(1);
+    MeetTheFirstClassic();
     EXPECT_THAT(Profile().unlockedClassicCars, testing::ElementsAre("Bimble"));
-    game.Tap("ClassicCarTile0");
-    game.WaitFor("Year 1957");
-    Read(1);
-    game.Tap("CarShowBack");
 
     game.Tap("harbor");
     game.WaitFor("Wait a second for the ship");
@@ -109,17 +114,32 @@ TEST_F(HarbourIntroduction, LeadsFromTheMayorsCallToTheFirstShowsReward) {
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
+// However long the captain's lesson takes, the container that it is about stays on offer.
+TEST_F(HarbourIntroduction, HoldsTheFirstContainerForItsLesson) {
+    game.Tap("floating-character");
+    MeetTheFirstClassic();
+    game.Tap("harbor");
+    game.WaitFor("Wait a second for the ship");
+    Read(1);
+    game.WaitFor("container 0");
+    game.Tap("floating-character");
+    Read(4);
+    game.Tap("container 0");
+    // Past the first container's time-out, short of the next delivery.
+    game.Away(3400);
+    game.Wait(3);
+    EXPECT_TRUE(Profile().containersAvailable.at(0));
+    game.Tap("container 0");
+    Read(2);
+    EXPECT_TRUE(game.CanTap("PortStart0"));
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
 // A perfect sale's reward that comes up as the mayor begins holds his gift back in the popup queue, behind itself.
 TEST_F(HarbourIntroduction, LeavesNoGiftBehindThatAnotherPopupHeldBack) {
     game.Tap("floating-character");
     PerfectMatchRewardWindow::Instance().Show();
-    Read(5);
-    game.Tap("museum");
-    Read(1);
-    game.Tap("ClassicCarTile0");
-    game.WaitFor("Year 1957");
-    Read(1);
-    game.Tap("CarShowBack");
+    MeetTheFirstClassic();
 
     game.Tap("claim-gift");
     game.Wait(1);

@@ -93,10 +93,12 @@ void TutorialBarteringState::Perform(int action) {
         case 1:
             stage.barteringSlider->SetNormalizedValue(0.1f);
             GuideSliderTo(kSafeChance, Price::Raise);
-            return Bubble().Show(
+            Bubble().Show(
                 Prompt("Use <color=#04AE00><b>slider</b></color> to <color=#04AE00><b>set</b></color> your "
                        "<color=#04AE00><b>offer</b></color>!",
                        Position::MiddleHigher, {stage.offerCard}));
+            // A moment to read the bubble before the slider takes touches.
+            return BlockInput(1);
         case 2:
             return GuideOffer("<color=#04AE00><b>Place</b></color> your offer.", true);
         case 3:
@@ -292,8 +294,12 @@ void TutorialBarteringSecondState::OnOfferPlaced() {
     }
     ++clientsRejected;
     if (!IsCampaignActive()) return JumpTo(3);
-    // Only after the spinner, or the new client would get the old one's refusal.
-    AfterSpinner([this] { StartWithNewClient(); });
+    // With a campaign running the next client comes at once, and the hand waits on the slider for the player's pick.
+    // Input stays off until the spinner has shown the refusal, or the new client would get the old one's.
+    AfterSpinner([this] {
+        Clients().FillClient();
+        JumpTo(1);
+    });
 }
 
 void TutorialBarteringSecondState::OnClientLost() {

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kUpdateRewardVersionCode = 264;
 constexpr std::int64_t kShortOfCash = 9'999;
-constexpr int kSuperCarRewardPaidValue = 5'000'000;
 constexpr float kCheerDelaySeconds = 0.5f;
 constexpr std::array kSalesMilestones{10, 30, 40, 50};
 constexpr int kReportedRentals = 2;
@@ -249,9 +248,9 @@ CarPtr InventoryManager::GetAndBuyCarTutorialReward() {
     return AddRewardCar(Utility::GetRandomInitialCar(), 0);
 }
 
-CarPtr InventoryManager::GetAndBuySuperCarReward() {
+CarPtr InventoryManager::GetAndBuySuperCarReward(int paidValue) {
     const CarType& supers = Config<CarsConfig>().TypeOf(CarData::Style::Super);
-    return AddRewardCar(Utility::GetRandomCar(supers), kSuperCarRewardPaidValue);
+    return AddRewardCar(Utility::GetRandomCar(supers), paidValue);
 }
 
 CarPtr InventoryManager::AddRewardCar(CarPtr car, int paidValue) {

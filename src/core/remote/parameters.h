@@ -75,6 +75,9 @@ struct Parameters {
     std::map<std::string, std::string> whatsNewMessages;
     int welcomePackDurationInMinutes = 30;
 
+    // What one gem is worth in cash at the shop's smallest cash pack.
+    float CashPerGem() const { return static_cast<float>(cashAmounts[0]) / static_cast<float>(cashPrices[0]); }
+
     void Fields(JsonArchive& json);
     void Validate(const JsonArchive& json) const;
 };
