@@ -33,7 +33,7 @@ AdvertisementPtr OfferFor(CarPtr car, Type type, float shareOfValue) {
 }
 
 int PriceDifference(const AdvertisementData& offer) {
-    return RoundToInt((static_cast<float>(offer.price) / static_cast<float>(offer.carData->MarketValue()) - 1) * 100);
+    return Utility::PriceDifference(offer.price, offer.carData->MarketValue());
 }
 
 Grade GradeFor(int priceDifference) {
@@ -63,7 +63,7 @@ AdvertisementPtr GetOfferWithDealBadge(float priceModifier, Grade advertisementS
     AdvertisementPtr offer = GetMarketOffer(Type::BuyNow, kAnyStyle);
     const int value = offer->carData->MarketValue();
     offer->price = static_cast<int>(static_cast<float>(value) * priceModifier);
-    offer->priceDifference = static_cast<int>(std::int64_t{offer->price} * 100 / value - 100);
+    offer->priceDifference = WholePriceDifference(offer->price, value);
     offer->advertisementSubtype = advertisementSubtype;
     MakeAdvertATimedOne(*offer);
     return offer;
