@@ -4,6 +4,7 @@
 
 #include "core/cars/car_generators.h"
 #include "core/utility/formatting.h"
+#include "core/utility/saturating.h"
 #include "platform/json/config.h"
 #include "platform/runtime/random.h"
 #include "trading/market/auctions_config.h"
@@ -27,7 +28,7 @@ CarPtr DrawCar(int carStyleIndex) {
 AdvertisementPtr OfferFor(CarPtr car, Type type, float shareOfValue) {
     auto offer = std::make_shared<AdvertisementData>();
     offer->advertisementType = type;
-    offer->price = static_cast<int>(static_cast<float>(car->MarketValue()) * shareOfValue);
+    offer->price = TruncateToInt(static_cast<float>(car->MarketValue()) * shareOfValue);
     offer->carData = std::move(car);
     return offer;
 }
@@ -62,7 +63,7 @@ AdvertisementPtr GetMarketOffer(Type offerType, int carStyleIndex) {
 AdvertisementPtr GetOfferWithDealBadge(float priceModifier, Grade advertisementSubtype) {
     AdvertisementPtr offer = GetMarketOffer(Type::BuyNow, kAnyStyle);
     const int value = offer->carData->MarketValue();
-    offer->price = static_cast<int>(static_cast<float>(value) * priceModifier);
+    offer->price = TruncateToInt(static_cast<float>(value) * priceModifier);
     offer->priceDifference = WholePriceDifference(offer->price, value);
     offer->advertisementSubtype = advertisementSubtype;
     MakeAdvertATimedOne(*offer);
