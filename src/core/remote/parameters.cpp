@@ -101,10 +101,9 @@ std::vector<std::string> Parameters::KeepWorkingValues(const Parameters& inForce
     if (!cashPacksWork) {
         cashPrices = inForce.cashPrices;
         cashAmounts = inForce.cashAmounts;
-        check.refused.push_back(
-            fmt::format("cashPrices and cashAmounts must hold a price of {} gems and an amount of "
-                        "{} cash for each pack",
-                        kPackGems.Text(), kPackCash.Text()));
+        check.refused.push_back(fmt::format(
+            "cashPrices and cashAmounts must hold a price of {} gems and an amount of {} cash for each pack",
+            kPackGems.Text(), kPackCash.Text()));
     }
 
     check.KeepFactor("carEngineFactor", &Parameters::carEngineFactor, kEngineFactor);
@@ -115,12 +114,11 @@ std::vector<std::string> Parameters::KeepWorkingValues(const Parameters& inForce
                startingPriceMultipliers.empty() || (std::ssize(startingPriceMultipliers) >= CarData::kStyleCount &&
                                                     kStartingPriceMultiplier.HoldsAll(startingPriceMultipliers)),
                fmt::format("empty, or a value of {} for each style", kStartingPriceMultiplier.Text()));
-    for (auto proportion :
-         {&Parameters::clientWithMatchingCarProportion, &Parameters::clientWithMatchingStyleProportion}) {
-        const bool works = this->*proportion <= 0 || kProportion.Holds(this->*proportion);
-        check.Keep(proportion == &Parameters::clientWithMatchingCarProportion ? "clientWithMatchingCarProportion"
-                                                                              : "clientWithMatchingStyleProportion",
-                   proportion, works, "0 or " + kProportion.Text());
+    for (const auto& [name, proportion] :
+         {std::pair{"clientWithMatchingCarProportion", &Parameters::clientWithMatchingCarProportion},
+          {"clientWithMatchingStyleProportion", &Parameters::clientWithMatchingStyleProportion}}) {
+        check.Keep(name, proportion, this->*proportion <= 0 || kProportion.Holds(this->*proportion),
+                   "0 or " + kProportion.Text());
     }
     // A model's price stands alone: models without a working entry keep the price they have.
     const auto outOfRange =
