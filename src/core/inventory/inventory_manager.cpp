@@ -200,8 +200,7 @@ void InventoryManager::BuyCarFromMap(CarPtr car, int gemsPrice) {
     const auto offer = std::make_shared<AdvertisementData>();
     offer->advertisementType = AdvertisementData::AdvertisementType::Map;
     offer->price = car->paidValue;
-    offer->priceDifference =
-        Utility::RoundToInt((static_cast<float>(car->paidValue) / static_cast<float>(car->MarketValue()) - 1) * 100);
+    offer->priceDifference = Utility::PriceDifference(car->paidValue, car->MarketValue());
     offer->carData = std::move(car);
     ProcessCarPurchase(offer);
 }

@@ -131,6 +131,17 @@ TEST_F(Harbour, ContainersTimeOutAndALongAbsenceBringsOneDelivery) {
     EXPECT_NEAR(Manager().GetTimeSpanToNextContainers(), 3595, 5);
 }
 
+TEST_F(Harbour, TheCountOfDeliveriesStopsAtTheLargestInt) {
+    game.StartReadyToPlay([](PlayerProfile& profile) {
+        profile.containersRefreshNumber = std::numeric_limits<int>::max();
+        profile.carShowIntroduced = true;
+    });
+    game.Restart(3 * 3600);
+    game.Wait(3);
+    EXPECT_EQ(Profile().containersRefreshNumber, std::numeric_limits<int>::max());
+    EXPECT_NEAR(Manager().GetTimeSpanToNextContainers(), 3595, 5);
+}
+
 TEST_F(Harbour, ALostAuctionCostsNothingAndANewDeliveryCostsGems) {
     Start();
     OpenWindow(25'000);

@@ -41,6 +41,16 @@ TEST_F(GarageTest, ASlotIsBoughtOnlyWithEnoughCash) {
     EXPECT_EQ(Profile().softCurrency, 500);
 }
 
+TEST_F(GarageTest, AnEditedSaveWithEndlessSlotsShowsAGarageThatCanBeUsed) {
+    Start(1, [](PlayerProfile& profile) { profile.garagesData[0].slots = std::numeric_limits<int>::max(); });
+    OpenGarage();
+    EXPECT_TRUE(game.HasText("1/10000"));
+    EXPECT_GE(CountText("Empty slot"), 1);
+    EXPECT_EQ(Profile().garagesData[0].NextSlotNumber(), 10'001);
+    Profile().garagesData[0].slots = std::numeric_limits<int>::max();
+    EXPECT_EQ(Profile().garagesData[0].NextSlotNumber(), std::numeric_limits<int>::max());
+}
+
 TEST_F(GarageTest, AQuickSaleWarnsOnceAndThenSellsTheNewestCar) {
     Start(2);
     Profile().quickSellIntroduced = false;
