@@ -50,7 +50,8 @@ void RemoteConfigFetcher::OnReply(const std::string& text) {
 void RemoteConfigFetcher::OnFailure(const std::string& error) {
     LogInfo("The remote configuration has not arrived: {}", error);
     refreshingConfig = false;
-    retrySeconds = error == lastError ? std::min(retrySeconds * 2, kLongestRetrySeconds) : kRetrySeconds;
+    retrySeconds =
+        error == lastError ? std::clamp(retrySeconds * 2, kRetrySeconds, kLongestRetrySeconds) : kRetrySeconds;
     lastError = error;
     retry = After(retrySeconds, [this] { RefreshConfig(); });
 }
