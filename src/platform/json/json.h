@@ -14,6 +14,7 @@
 // An empty optional or pointer is written as a newly constructed value would be.
 //
 // Enumerations are written as integers. One that has a free `EnumNames(Enum)` (see JSON_ENUM) is also read by name.
+// A LenientList is a list whose unreadable elements are left out on reading.
 #pragma once
 
 #include <array>
@@ -45,6 +46,14 @@ public:
 enum class JsonMode {
     Strict,    // Our own data files: unknown keys and numbers out of range are errors too.
     Tolerant,  // Saves and replies: unknown keys are ignored, numbers clamped, unknown enumeration values kept.
+};
+
+// A list from outside whose elements stand alone, such as the actions of a link: an element that cannot be read (a
+// null, a value of the wrong kind, a record that fails its Validate) is left out instead of failing the whole record.
+// It is written as a plain list.
+template <class T>
+struct LenientList {
+    std::vector<T> items;
 };
 
 template <class Enum>
@@ -98,6 +107,26 @@ public:
         const std::size_t count = BeginArray(values.size());
         if (IsReading()) values = std::vector<T>(count);
         MapElements(values, count);
+    }
+
+    template <class T>
+    void Map(LenientList<T>& list) {
+        if (!IsReading()) return Map(list.items);
+        const std::size_t count = BeginArray(0);
+        list.items.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            EnterElement();
+            const std::size_t depth = frames.size();
+            try {
+                T item{};
+                Map(item);
+                list.items.push_back(std::move(item));
+            } catch (const JsonError&) {
+                frames.resize(depth);  // Back out of whatever the element had entered when it failed.
+            }
+            Leave();
+        }
+        EndArray();
     }
 
     template <class T, std::size_t Size>
