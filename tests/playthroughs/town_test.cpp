@@ -293,13 +293,46 @@ TEST_F(TownPlaythrough, NameLogoAndBillboardAreBoughtOnceAndShownOnTheMap) {
     EXPECT_EQ(Profile().premiumCurrency, 15);
     EXPECT_EQ(Map().scenery->dealershipLogo->MaterialAt().picture, Art("logos/4"));
     EXPECT_EQ(Map().scenery->playerBillboard->MaterialAt().picture, Art("billboards/4"));
+}
 
-    game.Tap("billboard");
-    Retype("Eleven Cars");
-    game.Tap("ApplyLogo");
-    game.Tap("close");
-    game.WaitFor("Torvane");
-    EXPECT_EQ(Profile().customizationData.dealershipName, "Eleven Cars");
+// The field stops at what the signs can show, counting characters rather than bytes, and whatever it took is on the
+// map.
+TEST_F(TownPlaythrough, EveryNameThatTheFieldTakesReachesTheMap) {
+    Start();
+    game.Tap("dealership sign");
+    EXPECT_TRUE(game.HasText("room for 10 characters"));
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    for (const auto& [typed, kept] : {
+             Case{"Nine Cars", "Nine Cars"},
+             {"Ten Motors", "Ten Motors"},
+             {"Eleven Cars", "Eleven Car"},
+             {"Twenty Letters Long!", "Twenty Let"},
+             {"سيارات علي", "سيارات علي"},
+             {"מכוניות של דני", "מכוניות של"},
+             {"東京自動車販売株式会社です", "東京自動車販売株式会"},
+             {"ＴＯＫＹＯ　ＣＡＲＳ", "ＴＯＫＹＯ　ＣＡＲＳ"},
+             {"🚗 Cars 🏁🏁🏁🏁", "🚗 Cars 🏁🏁🏁"},
+         }) {
+        Retype(typed);
+        game.Tap("ApplyLogo");
+        EXPECT_EQ(Profile().customizationData.dealershipName, kept) << typed;
+        game.Tap("close");
+        WaitForMap();
+        const ScreenDescription map = game.Screen();
+        EXPECT_THAT(map.texts, testing::Contains(kept)) << typed;
+        EXPECT_THAT(map.cutTexts, testing::Not(testing::Contains(kept))) << typed;
+        game.Tap("dealership sign");
+    }
+}
+
+// A longer name that was saved before the field kept to the limit is not cut on the signs, but replaced.
+TEST_F(TownPlaythrough, ASavedNameTooLongForTheSignsShowsTheProductName) {
+    Start([](PlayerProfile& profile) { profile.customizationData.dealershipName = "Eleven Cars"; });
+    EXPECT_THAT(game.Screen().texts, testing::Contains("Torvane"));
+    EXPECT_FALSE(game.HasText("Eleven"));
 }
 
 TEST_F(TownPlaythrough, ApplyingABillboardWithNoneSelectedChangesNothing) {

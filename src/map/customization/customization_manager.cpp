@@ -56,9 +56,7 @@ Sprite CustomizationManager::GetPlayerLogoSprite() const {
 
 std::string CustomizationManager::GetDealershipName() const {
     const std::string& name = InventoryManager::Profile().customizationData.dealershipName;
-    std::string_view rest = name;
-    for (int count = 0; count < kLongestShownName && !rest.empty(); ++count) TakeCharacter(rest);
-    return rest.empty() ? name : CustomizationData().dealershipName;
+    return CountCharacters(name) <= kLongestShownName ? name : CustomizationData().dealershipName;
 }
 
 }  // namespace torvane
