@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -10,38 +11,82 @@
 #include <fmt/format.h>
 
 #include "platform/runtime/assets.h"
+#include "platform/runtime/log.h"
 
 namespace torvane {
 namespace {
 
 // Large enough for whole pixels to be a precise measure.
 constexpr int kMeasuringSize = 1000;
-constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/lato";
+constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype";
+
+struct CodeRange {
+    char32_t first, last;
+};
+
+// Lato has Latin, Greek and Cyrillic. What a name may hold beyond them comes from small typefaces of Debian's that go
+// well enough beside it. Each is asked only for the characters of its ranges.
+constexpr CodeRange kGeneralRanges[] = {{0x0080, 0x2E7F}, {0xFB00, 0xFEFF}};
+constexpr CodeRange kEastAsianRanges[] = {{0x2E80, 0x9FFF}, {0xAC00, 0xD7AF}, {0xF900, 0xFAFF},
+                                          {0xFE30, 0xFE4F}, {0xFF00, 0xFFEF}, {0x20000, 0x3FFFF}};
+constexpr CodeRange kSymbolRanges[] = {{0x2000, 0x2BFF}, {0x1F000, 0x1FAFF}};
+
+struct FallbackTypeface {
+    // For each weight.
+    const char* files[4];
+    const char* package;
+    std::span<const CodeRange> ranges;
+};
+
+// Hebrew, Arabic and the scripts of India and beyond; then Chinese, Japanese, Korean and full-width letters; then
+// emoji and symbols, drawn in one colour as all text is.
+const FallbackTypeface kFallbacks[] = {
+    {{"dejavu/DejaVuSans.ttf", "dejavu/DejaVuSans.ttf", "dejavu/DejaVuSans-Bold.ttf", "dejavu/DejaVuSans-Bold.ttf"},
+     "fonts-dejavu-core",
+     kGeneralRanges},
+    {{"wqy/wqy-microhei.ttc", "wqy/wqy-microhei.ttc", "wqy/wqy-microhei.ttc", "wqy/wqy-microhei.ttc"},
+     "fonts-wqy-microhei",
+     kEastAsianRanges},
+    {{"ancient-scripts/Symbola_hint.ttf", "ancient-scripts/Symbola_hint.ttf", "ancient-scripts/Symbola_hint.ttf",
+      "ancient-scripts/Symbola_hint.ttf"},
+     "fonts-symbola",
+     kSymbolRanges},
+};
+
+constexpr const char* kOwnFiles[] = {"lato/Lato-Regular.ttf", "lato/Lato-Semibold.ttf", "lato/Lato-Bold.ttf",
+                                     "lato/Lato-Black.ttf"};
 
 int FloorDivide(int value, int divisor) {
     return static_cast<int>(std::floor(static_cast<float>(value) / divisor));
 }
 
-// All of it, so that loading a glyph costs no call to the system: a screen full of new text loads hundreds.
-std::string ReadFontFile(const char* fileName) {
-    std::optional<std::string> content = ReadAsset(fmt::format("fonts/{}", fileName));
-    if (!content) content = ReadWholeFile(std::filesystem::path(kSystemFontFolder) / fileName);
-    return content.value_or("");
+// All of it, so that loading a glyph costs no call to the system: a screen full of new text loads hundreds. Each file
+// is read once, whichever weights use it; empty when it is not there.
+std::shared_ptr<const std::string> ReadFontFile(const std::string& file) {
+    static std::unordered_map<std::string, std::shared_ptr<const std::string>> read;
+    auto& content = read[file];
+    if (!content) {
+        std::optional<std::string> bytes = ReadAsset(fmt::format("fonts/{}", std::filesystem::path(file).filename().string()));
+        if (!bytes) bytes = ReadWholeFile(std::filesystem::path(kSystemFontFolder) / file);
+        content = std::make_shared<const std::string>(bytes.value_or(""));
+    }
+    return content;
 }
 
 }  // namespace
 
 struct Font::Face {
-    Face(const char* fileName, std::shared_ptr<const std::string> fileContent) : file(std::move(fileContent)) {
+    explicit Face(std::shared_ptr<const std::string> fileContent) : file(std::move(fileContent)) {
         if (!TTF_WasInit()) TTF_Init();
         if (!file->empty())
             font = TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1, size);
-        if (!font) throw std::runtime_error(fmt::format("the font {} is missing (package fonts-lato)", fileName));
-        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
-    ~Face() { TTF_CloseFont(font); }
+    ~Face() {
+        if (font) TTF_CloseFont(font);
+    }
 
     // The font reads it for as long as it is open.
     std::shared_ptr<const std::string> file;
@@ -54,51 +99,117 @@ struct Font::Face {
     int size = kMeasuringSize;
 };
 
-Font::Font(const char* fileName) {
-    const auto file = std::make_shared<const std::string>(ReadFontFile(fileName));
-    measuring = std::make_unique<Face>(fileName, file);
-    drawing = std::make_unique<Face>(fileName, file);
+// One file, open twice: changing a face's size empties its caches, so measuring has one of its own.
+struct Font::Typeface {
+    // None when the file is missing or unreadable.
+    static std::unique_ptr<Typeface> Open(const char* file) {
+        auto typeface = std::make_unique<Typeface>(file, ReadFontFile(file));
+        return typeface->measuring.font && typeface->drawing.font ? std::move(typeface) : nullptr;
+    }
+    Typeface(const char* file, const std::shared_ptr<const std::string>& content)
+        : file(file), measuring(content), drawing(content) {}
+
+    bool Has(char32_t code) const { return TTF_GlyphIsProvided32(measuring.font, code) != 0; }
+
+    const char* file;
+    Face measuring, drawing;
+};
+
+Font::Font(FontWeight weight) : weight(weight), tried(std::size(kFallbacks) + 1) {
+    const char* file = kOwnFiles[static_cast<int>(weight)];
+    typefaces.push_back(Typeface::Open(file));
+    if (!typefaces.front()) throw std::runtime_error(fmt::format("the font {} is missing (package fonts-lato)", file));
+    typefaces.resize(tried.size());
 }
 
 Font::~Font() = default;
 
 Font& Font::Of(FontWeight weight) {
-    static Font fonts[] = {Font("Lato-Regular.ttf"), Font("Lato-Semibold.ttf"), Font("Lato-Bold.ttf"),
-                           Font("Lato-Black.ttf")};
+    using enum FontWeight;
+    static Font fonts[] = {Font(Regular), Font(Semibold), Font(Bold), Font(Black)};
     return fonts[static_cast<int>(weight)];
 }
 
-float Font::Advance(char32_t code) {
-    const auto [entry, isNew] = advances.try_emplace(code);
+const Font::Glyph& Font::GlyphOf(char32_t code) {
+    const auto [entry, isNew] = glyphs.try_emplace(code);
+    Glyph& glyph = entry->second;
     if (isNew) {
+        const auto serves = [code](const FallbackTypeface& fallback) {
+            return std::ranges::any_of(fallback.ranges,
+                                       [code](CodeRange range) { return code >= range.first && code <= range.last; });
+        };
+        if (!typefaces.front()->Has(code)) {
+            glyph.isMissing = true;
+            for (std::size_t index = 0; index < std::size(kFallbacks) && glyph.isMissing; ++index) {
+                Typeface* fallback = serves(kFallbacks[index]) ? Fallback(index) : nullptr;
+                if (fallback && fallback->Has(code)) {
+                    glyph = {.typeface = static_cast<std::uint8_t>(index + 1)};
+                }
+            }
+        }
         int advance = 0;
-        TTF_GlyphMetrics32(measuring->font, code, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = static_cast<float>(advance) / kMeasuringSize;
+        TTF_GlyphMetrics32(Serving(code).measuring.font, code, nullptr, nullptr, nullptr, nullptr, &advance);
+        glyph.advance = static_cast<float>(advance) / kMeasuringSize;
     }
-    return entry->second;
+    return glyph;
+}
+
+Font::Typeface& Font::Serving(char32_t code) {
+    return *typefaces[GlyphOf(code).typeface];
+}
+
+Font::Typeface* Font::Fallback(std::size_t index) {
+    const std::size_t at = index + 1;
+    if (!tried[at]) {
+        tried[at] = true;
+        const FallbackTypeface& fallback = kFallbacks[index];
+        typefaces[at] = Typeface::Open(fallback.files[static_cast<int>(weight)]);
+        if (!typefaces[at]) LogWarning("The fallback font of package {} is missing", fallback.package);
+    }
+    return typefaces[at].get();
+}
+
+float Font::Advance(char32_t code) {
+    return GlyphOf(code).advance;
 }
 
 float Font::Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = kernings.try_emplace(std::uint64_t{left} << 32 | right);
     if (isNew) {
-        entry->second =
-            static_cast<float>(TTF_GetFontKerningSizeGlyphs32(measuring->font, left, right)) / kMeasuringSize;
+        // Between two typefaces there is none.
+        const std::uint8_t typeface = GlyphOf(left).typeface;
+        if (typeface == GlyphOf(right).typeface) {
+            TTF_Font* font = typefaces[typeface]->measuring.font;
+            entry->second = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, left, right)) / kMeasuringSize;
+        }
     }
     return entry->second;
+}
+
+const char* Font::TypefaceOf(char32_t code) {
+    const Glyph& glyph = GlyphOf(code);
+    return glyph.isMissing ? nullptr : typefaces[glyph.typeface]->file;
+}
+
+int Font::FallbacksLoaded() const {
+    return static_cast<int>(
+               std::ranges::count_if(typefaces, [](const auto& typeface) { return typeface != nullptr; })) -
+           1;
 }
 
 // The glyph is drawn once for each phase larger, and averaged down.
 GlyphBitmap Font::Rasterize(char32_t code, float pixelSize, int phase) {
     const int factor = PhasesAt(pixelSize);
-    drawing->Resize(std::max(1, static_cast<int>(std::lround(pixelSize * factor))));
+    Face& drawing = Serving(code).drawing;
+    drawing.Resize(std::max(1, static_cast<int>(std::lround(pixelSize * factor))));
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    TTF_GlyphMetrics32(drawing->font, code, &minX, &maxX, &minY, &maxY, nullptr);
+    TTF_GlyphMetrics32(drawing.font, code, &minX, &maxX, &minY, &maxY, nullptr);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
-        TTF_RenderGlyph32_Shaded(drawing->font, code, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+        TTF_RenderGlyph32_Shaded(drawing.font, code, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
     if (!line || maxX <= minX || maxY <= minY) return {};
 
     // SDL_ttf draws a whole line, grown to take in whatever sticks out to the left or above.
-    const glm::ivec2 pen(std::max(0, -minX) - phase, std::max(TTF_FontAscent(drawing->font), maxY));
+    const glm::ivec2 pen(std::max(0, -minX) - phase, std::max(TTF_FontAscent(drawing.font), maxY));
     const glm::ivec2 first(FloorDivide(minX + phase, factor), FloorDivide(-maxY, factor));
     const glm::ivec2 last(FloorDivide(maxX + phase, factor), FloorDivide(-minY, factor));
     const auto coverageAt = [&](int x, int y) {

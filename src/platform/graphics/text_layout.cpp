@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/graphics/bidi.h"
 #include "platform/graphics/text_content.h"
 
 namespace torvane {
@@ -68,7 +69,7 @@ public:
                 character.advance *= scale;
                 content.characters.push_back(character);
             };
-            for (std::size_t at = line.begin; at < line.end; ++at) put(characters[at]);
+            PutInOrderSeen(line, put);
             if (ellipses[i]) put(*ellipses[i]);
             top += line.size * kLineHeight;
         }
@@ -76,6 +77,19 @@ public:
     }
 
 private:
+    // Hebrew and Arabic are stored in the order typed, and shown from the right.
+    void PutInOrderSeen(const Line& line, const auto& put) const {
+        const std::span typed(characters.begin() + static_cast<std::ptrdiff_t>(line.begin), line.end - line.begin);
+        if (std::ranges::none_of(typed,
+                                 [](const PlacedCharacter& character) { return IsRightToLeft(character.code); })) {
+            for (const PlacedCharacter& character : typed) put(character);
+            return;
+        }
+        std::u32string codes;
+        for (const PlacedCharacter& character : typed) codes += character.code;
+        for (const std::size_t at : VisualOrder(codes)) put(typed[at]);
+    }
+
     float AdvanceOf(std::size_t index) const {
         const PlacedCharacter& character = characters[index];
         if (character.code == '\n') return 0;
