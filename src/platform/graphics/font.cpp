@@ -66,7 +66,8 @@ std::shared_ptr<const std::string> ReadFontFile(const std::string& file) {
     static std::unordered_map<std::string, std::shared_ptr<const std::string>> read;
     auto& content = read[file];
     if (!content) {
-        std::optional<std::string> bytes = ReadAsset(fmt::format("fonts/{}", std::filesystem::path(file).filename().string()));
+        std::optional<std::string> bytes =
+            ReadAsset(fmt::format("fonts/{}", std::filesystem::path(file).filename().string()));
         if (!bytes) bytes = ReadWholeFile(std::filesystem::path(kSystemFontFolder) / file);
         content = std::make_shared<const std::string>(bytes.value_or(""));
     }

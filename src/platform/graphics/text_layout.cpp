@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/graphics/arabic_forms.h"
 #include "platform/graphics/bidi.h"
 #include "platform/graphics/text_content.h"
 
@@ -34,6 +35,7 @@ public:
         : style(style), box(glm::max(box, 0.0f)) {
         characters.reserve(styled.size());
         for (const StyledCharacter& character : styled) characters.push_back({character});
+        JoinArabic();
         for (std::size_t i = 0; i < characters.size(); ++i) characters[i].advance = AdvanceOf(i);
     }
 
@@ -77,6 +79,19 @@ public:
     }
 
 private:
+    void JoinArabic() {
+        if (std::ranges::none_of(characters, [](const PlacedCharacter& character) { return IsArabic(character.code); }))
+            return;
+        std::u32string codes;
+        for (const PlacedCharacter& character : characters) codes += character.code;
+        std::vector<PlacedCharacter> joined;
+        for (const auto [code, typed] : ShapeArabic(codes)) {
+            joined.push_back(characters[typed]);
+            joined.back().code = code;
+        }
+        characters = std::move(joined);
+    }
+
     // Hebrew and Arabic are stored in the order typed, and shown from the right.
     void PutInOrderSeen(const Line& line, const auto& put) const {
         const std::span typed(characters.begin() + static_cast<std::ptrdiff_t>(line.begin), line.end - line.begin);
