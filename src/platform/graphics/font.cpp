@@ -132,26 +132,26 @@ Font& Font::Of(FontWeight weight) {
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t code) {
-    const auto [entry, isNew] = glyphs.try_emplace(code);
-    Glyph& glyph = entry->second;
-    if (isNew) {
-        const auto serves = [code](const FallbackTypeface& fallback) {
-            return std::ranges::any_of(fallback.ranges,
-                                       [code](CodeRange range) { return code >= range.first && code <= range.last; });
-        };
-        if (!typefaces.front()->Has(code)) {
-            glyph.isMissing = true;
-            for (std::size_t index = 0; index < std::size(kFallbacks) && glyph.isMissing; ++index) {
-                Typeface* fallback = serves(kFallbacks[index]) ? Fallback(index) : nullptr;
-                if (fallback && fallback->Has(code)) {
-                    glyph = {.typeface = static_cast<std::uint8_t>(index + 1)};
-                }
-            }
+    Advance(code);
+    return glyphs.find(code)->second;
+}
+
+Font::Glyph Font::FindGlyph(char32_t code) {
+    const auto serves = [code](const FallbackTypeface& fallback) {
+        return std::ranges::any_of(fallback.ranges,
+                                   [code](CodeRange range) { return code >= range.first && code <= range.last; });
+    };
+    Glyph glyph;
+    if (!typefaces.front()->Has(code)) {
+        glyph.isMissing = true;
+        for (std::size_t index = 0; index < std::size(kFallbacks) && glyph.isMissing; ++index) {
+            Typeface* fallback = serves(kFallbacks[index]) ? Fallback(index) : nullptr;
+            if (fallback && fallback->Has(code)) glyph = {.typeface = static_cast<std::uint8_t>(index + 1)};
         }
-        int advance = 0;
-        TTF_GlyphMetrics32(Serving(code).measuring.font, code, nullptr, nullptr, nullptr, nullptr, &advance);
-        glyph.advance = static_cast<float>(advance) / kMeasuringSize;
     }
+    int advance = 0;
+    TTF_GlyphMetrics32(typefaces[glyph.typeface]->measuring.font, code, nullptr, nullptr, nullptr, nullptr, &advance);
+    glyph.advance = static_cast<float>(advance) / kMeasuringSize;
     return glyph;
 }
 
@@ -170,8 +170,11 @@ Font::Typeface* Font::Fallback(std::size_t index) {
     return typefaces[at].get();
 }
 
+// The one that every character laid out asks, so it is the one that looks a character up first.
 float Font::Advance(char32_t code) {
-    return GlyphOf(code).advance;
+    const auto [entry, isNew] = glyphs.try_emplace(code);
+    if (isNew) entry->second = FindGlyph(code);
+    return entry->second.advance;
 }
 
 float Font::Kerning(char32_t left, char32_t right) {

@@ -57,6 +57,7 @@ private:
         bool isMissing = false;
     };
     const Glyph& GlyphOf(char32_t code);
+    Glyph FindGlyph(char32_t code);
     Typeface& Serving(char32_t code);
     Typeface* Fallback(std::size_t index);
 

@@ -34,8 +34,14 @@ public:
     Typesetter(const std::vector<StyledCharacter>& styled, const TextStyle& style, Vec2 box)
         : style(style), box(glm::max(box, 0.0f)) {
         characters.reserve(styled.size());
-        for (const StyledCharacter& character : styled) characters.push_back({character});
-        JoinArabic();
+        char32_t highest = 0;
+        for (const StyledCharacter& character : styled) {
+            characters.push_back({character});
+            highest = std::max(highest, character.code);
+        }
+        // Below Hebrew are only scripts that are written from the left and join nothing.
+        mayNeedArranging = highest >= 0x0590;
+        if (mayNeedArranging) JoinArabic();
         for (std::size_t i = 0; i < characters.size(); ++i) characters[i].advance = AdvanceOf(i);
     }
 
@@ -95,8 +101,9 @@ private:
     // Hebrew and Arabic are stored in the order typed, and shown from the right.
     void PutInOrderSeen(const Line& line, const auto& put) const {
         const std::span typed(characters.begin() + static_cast<std::ptrdiff_t>(line.begin), line.end - line.begin);
-        if (std::ranges::none_of(typed,
-                                 [](const PlacedCharacter& character) { return IsRightToLeft(character.code); })) {
+        if (!mayNeedArranging || std::ranges::none_of(typed, [](const PlacedCharacter& character) {
+                return IsRightToLeft(character.code);
+            })) {
             for (const PlacedCharacter& character : typed) put(character);
             return;
         }
@@ -195,6 +202,7 @@ private:
     const Vec2 box;
     std::vector<PlacedCharacter> characters;
     std::vector<Line> lines;
+    bool mayNeedArranging = false;
     float scale = 1;
 };
 
