@@ -328,11 +328,25 @@ TEST_F(TownPlaythrough, EveryNameThatTheFieldTakesReachesTheMap) {
     }
 }
 
-// A longer name that was saved before the field kept to the limit is not cut on the signs, but replaced.
-TEST_F(TownPlaythrough, ASavedNameTooLongForTheSignsShowsTheProductName) {
-    Start([](PlayerProfile& profile) { profile.customizationData.dealershipName = "Eleven Cars"; });
-    EXPECT_THAT(game.Screen().texts, testing::Contains("Torvane"));
-    EXPECT_FALSE(game.HasText("Eleven"));
+// A saved name too long for the signs is not cut, but replaced; the number that the backend adds to a name that
+// another player has is not counted, and not shown.
+TEST(TownSigns, ShowTheSavedNameOrTheProductName) {
+    struct Case {
+        const char* saved;
+        const char* shown;
+    };
+    for (const auto& [saved, shown] : {
+             Case{"Eleven Cars", "Torvane"},
+             {"Ten Motors #12345678", "Ten Motors"},
+             {"Eleven Cars #12345678", "Torvane"},
+             {"Cars #123", "Cars #123"},
+             {"Cars #1234567x", "Torvane"},
+         }) {
+        GameDriver game;
+        game.StartReadyToPlay([&](PlayerProfile& profile) { profile.customizationData.dealershipName = saved; });
+        EXPECT_THAT(game.Screen().texts, testing::Contains(shown)) << saved;
+        EXPECT_EQ(InventoryManager::Profile().customizationData.dealershipName, saved);
+    }
 }
 
 TEST_F(TownPlaythrough, ApplyingABillboardWithNoneSelectedChangesNothing) {
