@@ -343,7 +343,8 @@ TEST(TownSigns, ShowTheSavedNameOrTheProductName) {
              {"Cars #1234567x", "Torvane"},
          }) {
         GameDriver game;
-        game.StartReadyToPlay([&](PlayerProfile& profile) { profile.customizationData.dealershipName = saved; });
+        game.StartReadyToPlay(
+            [saved = saved](PlayerProfile& profile) { profile.customizationData.dealershipName = saved; });
         EXPECT_THAT(game.Screen().texts, testing::Contains(shown)) << saved;
         EXPECT_EQ(InventoryManager::Profile().customizationData.dealershipName, saved);
     }

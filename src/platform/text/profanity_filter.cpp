@@ -157,8 +157,10 @@ bool ProfanityFilter::ContainsProfanity(std::string_view text) const {
     std::vector<std::string> words = FoldedWords(text);
     // The words of a harmless phrase are harmless, although one alone may not be.
     for (const std::vector<std::string>& phrase : harmlessPhrases) {
-        for (auto at = std::ranges::search(words, phrase); !at.empty(); at = std::ranges::search(words, phrase)) {
-            std::ranges::fill(at, std::string());
+        if (phrase.empty()) continue;
+        for (auto at = std::search(words.begin(), words.end(), phrase.begin(), phrase.end()); at != words.end();
+             at = std::search(at, words.end(), phrase.begin(), phrase.end())) {
+            at = std::fill_n(at, phrase.size(), std::string());
         }
     }
     // Letters that stand alone are read together, as in "b a d".
