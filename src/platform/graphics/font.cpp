@@ -8,7 +8,11 @@
 #include <utility>
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/runtime/assets.h"
 #include "platform/runtime/log.h"
@@ -60,27 +64,61 @@ int FloorDivide(int value, int divisor) {
     return static_cast<int>(std::floor(static_cast<float>(value) / divisor));
 }
 
-// All of it, so that loading a glyph costs no call to the system: a screen full of new text loads hundreds. Each file
-// is read once, whichever weights use it; empty when it is not there.
-std::shared_ptr<const std::string> ReadFontFile(const std::string& file) {
-    static std::unordered_map<std::string, std::shared_ptr<const std::string>> read;
-    auto& content = read[file];
-    if (!content) {
+// A font file's bytes, for as long as a face reads them. Either way, loading a glyph costs no call to the system: a
+// screen full of new text loads hundreds.
+class FontFile {
+public:
+    // All of the game's own typeface, which every screen uses, is read at once.
+    static std::shared_ptr<const FontFile> Read(const std::string& file) {
         std::optional<std::string> bytes =
             ReadAsset(fmt::format("fonts/{}", std::filesystem::path(file).filename().string()));
         if (!bytes) bytes = ReadWholeFile(std::filesystem::path(kSystemFontFolder) / file);
-        content = std::make_shared<const std::string>(bytes.value_or(""));
+        auto read = std::make_shared<FontFile>();
+        read->content = std::move(bytes).value_or("");
+        read->bytes = read->content;
+        return read;
     }
-    return content;
-}
+
+    // A fallback is mapped: it is several megabytes, of which a name needs a few glyphs, and only the pages that they
+    // touch are ever loaded.
+    static std::shared_ptr<const FontFile> Map(const std::string& file) {
+        auto mapped = std::make_shared<FontFile>();
+        const int descriptor = open((std::filesystem::path(kSystemFontFolder) / file).c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* start =
+                mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (start != MAP_FAILED)
+                mapped->bytes = {static_cast<const char*>(start), static_cast<std::size_t>(status.st_size)};
+        }
+        if (descriptor >= 0) close(descriptor);
+        mapped->isMapped = !mapped->bytes.empty();
+        return mapped;
+    }
+
+    FontFile() = default;
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+    ~FontFile() {
+        if (isMapped) munmap(const_cast<char*>(bytes.data()), bytes.size());
+    }
+
+    std::string_view Bytes() const { return bytes; }
+
+private:
+    std::string content;
+    std::string_view bytes;
+    bool isMapped = false;
+};
 
 }  // namespace
 
 struct Font::Face {
-    explicit Face(std::shared_ptr<const std::string> fileContent) : file(std::move(fileContent)) {
+    explicit Face(std::shared_ptr<const FontFile> fileContent) : file(std::move(fileContent)) {
         if (!TTF_WasInit()) TTF_Init();
-        if (!file->empty())
-            font = TTF_OpenFontRW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), 1, size);
+        const std::string_view bytes = file->Bytes();
+        if (!bytes.empty())
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
         if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
     Face(const Face&) = delete;
@@ -90,7 +128,7 @@ struct Font::Face {
     }
 
     // The font reads it for as long as it is open.
-    std::shared_ptr<const std::string> file;
+    std::shared_ptr<const FontFile> file;
 
     void Resize(int newSize) {
         if (std::exchange(size, newSize) != newSize) TTF_SetFontSize(font, size);
@@ -103,11 +141,21 @@ struct Font::Face {
 // One file, open twice: changing a face's size empties its caches, so measuring has one of its own.
 struct Font::Typeface {
     // None when the file is missing or unreadable.
-    static std::unique_ptr<Typeface> Open(const char* file) {
-        auto typeface = std::make_unique<Typeface>(file, ReadFontFile(file));
+    static std::unique_ptr<Typeface> Open(const char* file, const std::shared_ptr<const FontFile>& content) {
+        auto typeface = std::make_unique<Typeface>(file, content);
         return typeface->measuring.font && typeface->drawing.font ? std::move(typeface) : nullptr;
     }
-    Typeface(const char* file, const std::shared_ptr<const std::string>& content)
+    // Weights whose fallback is the same file share it. Empty when the file is missing.
+    static Typeface* OpenFallback(const char* file, const char* package) {
+        static std::unordered_map<std::string_view, std::unique_ptr<Typeface>> opened;
+        const auto [entry, isNew] = opened.try_emplace(file);
+        if (isNew) {
+            entry->second = Open(file, FontFile::Map(file));
+            if (!entry->second) LogWarning("The fallback font {} is missing (package {})", file, package);
+        }
+        return entry->second.get();
+    }
+    Typeface(const char* file, const std::shared_ptr<const FontFile>& content)
         : file(file), measuring(content), drawing(content) {}
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(measuring.font, code) != 0; }
@@ -116,11 +164,16 @@ struct Font::Typeface {
     Face measuring, drawing;
 };
 
-Font::Font(FontWeight weight) : weight(weight), tried(std::size(kFallbacks) + 1) {
-    const char* file = kOwnFiles[static_cast<int>(weight)];
-    typefaces.push_back(Typeface::Open(file));
-    if (!typefaces.front()) throw std::runtime_error(fmt::format("the font {} is missing (package fonts-lato)", file));
+Font::Font(FontWeight weight)
+    : weight(weight),
+      own(Typeface::Open(kOwnFiles[static_cast<int>(weight)], FontFile::Read(kOwnFiles[static_cast<int>(weight)]))),
+      tried(std::size(kFallbacks) + 1) {
+    if (!own) {
+        throw std::runtime_error(
+            fmt::format("the font {} is missing (package fonts-lato)", kOwnFiles[static_cast<int>(weight)]));
+    }
     typefaces.resize(tried.size());
+    typefaces.front() = own.get();
 }
 
 Font::~Font() = default;
@@ -164,10 +217,9 @@ Font::Typeface* Font::Fallback(std::size_t index) {
     if (!tried[at]) {
         tried[at] = true;
         const FallbackTypeface& fallback = kFallbacks[index];
-        typefaces[at] = Typeface::Open(fallback.files[static_cast<int>(weight)]);
-        if (!typefaces[at]) LogWarning("The fallback font of package {} is missing", fallback.package);
+        typefaces[at] = Typeface::OpenFallback(fallback.files[static_cast<int>(weight)], fallback.package);
     }
-    return typefaces[at].get();
+    return typefaces[at];
 }
 
 // The one that every character laid out asks, so it is the one that looks a character up first.

@@ -62,9 +62,10 @@ private:
     Typeface* Fallback(std::size_t index);
 
     FontWeight weight;
+    std::unique_ptr<Typeface> own;
     // The game's own first, then the fallbacks in order of preference; a fallback is empty until it is needed, and
     // stays empty when it is not installed.
-    std::vector<std::unique_ptr<Typeface>> typefaces;
+    std::vector<Typeface*> typefaces;
     std::vector<bool> tried;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<std::uint64_t, float> kernings;
