@@ -295,13 +295,61 @@ TEST_F(TownPlaythrough, NameLogoAndBillboardAreBoughtOnceAndShownOnTheMap) {
     EXPECT_EQ(Profile().premiumCurrency, 15);
     EXPECT_EQ(Map().scenery->dealershipLogo->MaterialAt().picture, Art("logos/4"));
     EXPECT_EQ(Map().scenery->playerBillboard->MaterialAt().picture, Art("billboards/4"));
+}
 
-    game.Tap("billboard");
-    Retype("Eleven Cars");
-    game.Tap("ApplyLogo");
-    game.Tap("close");
-    game.WaitFor("Torvane");
-    EXPECT_EQ(Profile().customizationData.dealershipName, "Eleven Cars");
+// The field stops at what the signs can show, counting characters rather than bytes, and whatever it took is on the
+// map.
+TEST_F(TownPlaythrough, EveryNameThatTheFieldTakesReachesTheMap) {
+    Start();
+    game.Tap("dealership sign");
+    EXPECT_TRUE(game.HasText("room for 10 characters"));
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    for (const auto& [typed, kept] : {
+             Case{"Nine Cars", "Nine Cars"},
+             {"Ten Motors", "Ten Motors"},
+             {"Eleven Cars", "Eleven Car"},
+             {"Twenty Letters Long!", "Twenty Let"},
+             {"سيارات علي", "سيارات علي"},
+             {"מכוניות של דני", "מכוניות של"},
+             {"東京自動車販売株式会社です", "東京自動車販売株式会"},
+             {"ＴＯＫＹＯ　ＣＡＲＳ", "ＴＯＫＹＯ　ＣＡＲＳ"},
+             {"🚗 Cars 🏁🏁🏁🏁", "🚗 Cars 🏁🏁🏁"},
+         }) {
+        Retype(typed);
+        game.Tap("ApplyLogo");
+        EXPECT_EQ(Profile().customizationData.dealershipName, kept) << typed;
+        game.Tap("close");
+        WaitForMap();
+        const ScreenDescription map = game.Screen();
+        EXPECT_THAT(map.texts, testing::Contains(kept)) << typed;
+        EXPECT_THAT(map.cutTexts, testing::Not(testing::Contains(kept))) << typed;
+        game.Tap("dealership sign");
+    }
+}
+
+// A saved name too long for the signs is not cut, but replaced; the number that the backend adds to a name that
+// another player has is not counted, and not shown.
+TEST(TownSigns, ShowTheSavedNameOrTheProductName) {
+    struct Case {
+        const char* saved;
+        const char* shown;
+    };
+    for (const auto& [saved, shown] : {
+             Case{"Eleven Cars", "Torvane"},
+             {"Ten Motors #12345678", "Ten Motors"},
+             {"Eleven Cars #12345678", "Torvane"},
+             {"Cars #123", "Cars #123"},
+             {"Cars #1234567x", "Torvane"},
+         }) {
+        GameDriver game;
+        game.StartReadyToPlay(
+            [saved = saved](PlayerProfile& profile) { profile.customizationData.dealershipName = saved; });
+        EXPECT_THAT(game.Screen().texts, testing::Contains(shown)) << saved;
+        EXPECT_EQ(InventoryManager::Profile().customizationData.dealershipName, saved);
+    }
 }
 
 TEST_F(TownPlaythrough, ApplyingABillboardWithNoneSelectedChangesNothing) {
