@@ -1,11 +1,10 @@
 #include <cstdlib>
 #include <random>
 
-#include <fmt/format.h>
-
 #include "app/game.h"
 #include "platform/host/display.h"
 #include "platform/host/main_loop.h"
+#include "platform/host/refusal.h"
 #include "platform/storage/data_folder.h"
 
 int main(int argc, char** argv) try {
@@ -20,6 +19,6 @@ int main(int argc, char** argv) try {
     RunMainLoop(game.runtime, display);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "torvane: {}\n", error.what());
+    torvane::TellWhyTheGameCannotStart(error.what());
     return EXIT_FAILURE;
 }
