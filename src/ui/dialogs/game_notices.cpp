@@ -24,9 +24,7 @@ GameNotices::GameNotices(UIManager& ui) : warningBox(ui.AddWindow<DialogWindow>(
     });
     InventoryManager::Instance().shopIntroductionDue.Subscribe(*this, [this] { ShowShopIntroduction(); });
     // Once only: the game saves after every trade.
-    CloudSaveManager::Instance().saveFailed.SubscribeOnce(*this, [this] {
-        Warn("Your progress could not be saved. Free some space on this device, or it may be lost.", "Cannot save");
-    });
+    CloudSaveManager::Instance().saveFailed.SubscribeOnce(*this, [this] { TellWhySavingFailed(); });
 }
 
 void GameNotices::TellOfDamagedSave() {
@@ -53,6 +51,24 @@ void GameNotices::TellOfDamagedSave() {
         fmt::format("Part of your saved game could not be read and has begun anew: {}. The damaged copy has been kept.",
                     fmt::join(lost, " and ")),
         "Damaged save");
+}
+
+void GameNotices::TellWhySavingFailed() {
+    using Problem = LocalStore::WriteProblem;
+    const auto why = [] {
+        switch (LocalStore::Instance().LastWriteProblem()) {
+            case Problem::Busy:
+                return "Another program is using the saved game. Close it, and the game will save again at the next "
+                       "chance.";
+            case Problem::Full:
+                return "Free some space on this device, or it may be lost.";
+            case Problem::ReadOnly:
+                return "The saved game's file cannot be written to, so it may be lost.";
+            default:
+                return "The device could not write it, so it may be lost.";
+        }
+    };
+    Warn(fmt::format("Your progress could not be saved. {}", why()), "Cannot save");
 }
 
 void GameNotices::TryShowUpdateReward() {

@@ -17,6 +17,7 @@ private:
     void TryShowUpdateReward();
     // What became of a save that could not be read, and where the old one is.
     void TellOfDamagedSave();
+    void TellWhySavingFailed();
     void ShowShopIntroduction();
     void Warn(std::string text, std::string title);
 
