@@ -219,7 +219,8 @@ void ReadJson(std::string_view text, T& record, JsonMode mode) {
     JsonArchive(text, mode).Map(record);
 }
 
-// Reads a save or a reply tolerantly. Answers nothing, and says why in `error`, when the text is no such record.
+// Reads a save or a reply tolerantly. Answers nothing, and says why in `error`, when the text is no such record, or
+// when `accept` is given and refuses what was read (see HoldsAField).
 template <class T>
 std::optional<T> FromJson(std::string_view text, std::string* error = nullptr,
                           bool (*accept)(const JsonArchive&) = {}) {
