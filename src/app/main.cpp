@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) try {
     using namespace torvane;
+    CatchQuitSignals();
 
     GameOptions options{.runtime = {.seed = std::random_device()()}, .services = {.isScripted = false}};
     if (const auto status = ParseCommandLine(argc, argv, options)) return *status;

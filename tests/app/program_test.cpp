@@ -75,11 +75,11 @@ TEST(Program, QuitsCleanlyOnEachSignalToStop) {
         SCOPED_TRACE(strsignal(number));
         TemporaryFolder folder;
         Program game(folder / "data", folder / "errors");
-        // The store is opened early in the start; the main loop follows soon after.
+        // The signal comes during the start or in the main loop; either way the game quits as told.
         for (auto waited = 0ms; !fs::exists(folder / "data/events.jsonl") && waited < kPatience; waited += 20ms) {
             std::this_thread::sleep_for(20ms);
         }
-        std::this_thread::sleep_for(2s);
+        std::this_thread::sleep_for(500ms);
         game.Signal(number);
         const std::optional<int> status = game.Wait();
         ASSERT_TRUE(status) << "the game did not quit";

@@ -36,26 +36,12 @@ void NoteQuitSignal(int /*number*/) {
     quitSignalled = 1;
 }
 
-void HandleQuitSignals() {
-    for (const int number : {SIGHUP, SIGQUIT}) {
-        struct sigaction current {};
-        // One that was ignored when the game started, as under nohup, stays ignored.
-        if (sigaction(number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
-        struct sigaction handler {};
-        handler.sa_handler = NoteQuitSignal;
-        sigemptyset(&handler.sa_mask);
-        handler.sa_flags = SA_RESTART;
-        sigaction(number, &handler, nullptr);
-    }
-}
-
 class MainLoop {
 public:
     MainLoop(Runtime& runtime, Display& display) : runtime(runtime), display(display) {}
 
     void Run() {
         SDL_StopTextInput();
-        HandleQuitSignals();
         auto lastFrame = WallClock::now();
         while (true) {
             if (runtime.IsPaused()) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
@@ -151,6 +137,19 @@ private:
 };
 
 }  // namespace
+
+void CatchQuitSignals() {
+    for (const int number : {SIGHUP, SIGQUIT}) {
+        struct sigaction current {};
+        // One that was ignored when the game started, as under nohup, stays ignored.
+        if (sigaction(number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        struct sigaction handler {};
+        handler.sa_handler = NoteQuitSignal;
+        sigemptyset(&handler.sa_mask);
+        handler.sa_flags = SA_RESTART;
+        sigaction(number, &handler, nullptr);
+    }
+}
 
 void RunMainLoop(Runtime& runtime, Display& display) {
     MainLoop(runtime, display).Run();
