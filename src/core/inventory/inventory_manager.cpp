@@ -83,7 +83,11 @@ void InventoryManager::Load() {
     profileWasUnreadable = !stored && HoldsDocument(profileText);
     needsTutorial = !stored || !IsTutorialCompleted();
     marketData = {};
-    if (IsTutorialCompleted()) marketData = ReadOrKeep<MarketData>(kMarketKey, marketText).value_or(MarketData());
+    if (IsTutorialCompleted()) {
+        std::optional<MarketData> market = ReadOrKeep<MarketData>(kMarketKey, marketText);
+        marketWasUnreadable = !market && HoldsDocument(marketText);
+        if (market) marketData = std::move(*market);
+    }
 
     if (needsTutorial) {
         playerProfile = CreateNewPlayerProfile();

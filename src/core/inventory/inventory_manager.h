@@ -95,6 +95,7 @@ public:
     bool needsTutorial = false;
     bool showRewardForUpdate = false;
     bool profileWasUnreadable = false;  // The player starts anew, and should be told.
+    bool marketWasUnreadable = false;   // So are the offers.
 
     Event<int> carsChanged;
     Event<int> carsSoldChanged;

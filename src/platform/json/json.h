@@ -184,6 +184,10 @@ public:
 
     std::string TakeText() { return std::move(output); }
 
+    // After reading: how many of the outermost record's fields held a value, and how many keys that object had.
+    int RootFieldsRead() const { return rootFieldsRead; }
+    std::size_t RootKeyCount() const;
+
 private:
     // A value being read, and for a container the child that is expected next.
     struct Frame {
@@ -228,6 +232,7 @@ private:
     JsonMode mode = JsonMode::Tolerant;
     std::vector<Frame> frames;
     std::vector<bool> visited;  // By value index; kept in strict mode only.
+    int rootFieldsRead = 0;
 };
 
 template <class T>
@@ -243,17 +248,31 @@ void ReadJson(std::string_view text, T& record, JsonMode mode) {
     JsonArchive(text, mode).Map(record);
 }
 
-// Reads a save or a reply tolerantly. Answers nothing, and says why in `error`, when the text is no such record.
+// Reads a save or a reply tolerantly. Answers nothing, and says why in `error`, when the text is no such record, or
+// when `accept` is given and refuses what was read (see HoldsAField).
 template <class T>
-std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+std::optional<T> FromJson(std::string_view text, std::string* error = nullptr,
+                          bool (*accept)(const JsonArchive&) = {}) {
     std::optional<T> record(std::in_place);
     try {
-        ReadJson(text, *record, JsonMode::Tolerant);
+        JsonArchive json(text, JsonMode::Tolerant);
+        json.Map(*record);
+        if (accept && !accept(json)) throw JsonError("it holds none of the record's fields");
     } catch (const JsonError& failure) {
         if (error) *error = failure.what();
         record.reset();
     }
     return record;
+}
+
+// For FromJson: an object that holds none of the record's fields is some other program's document, or an emptied one,
+// and playing it as a record of defaults would lose the save. The second also lets the empty object pass, for records
+// whose writer may leave out every field.
+inline bool HoldsAField(const JsonArchive& json) {
+    return json.RootFieldsRead() > 0;
+}
+inline bool HoldsAFieldOrNothing(const JsonArchive& json) {
+    return json.RootFieldsRead() > 0 || json.RootKeyCount() == 0;
 }
 
 }  // namespace torvane

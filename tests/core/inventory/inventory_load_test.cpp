@@ -130,7 +130,7 @@ TEST_F(InventoryLoad, DamagedEntriesAreSetAsideAndTheRestIsPlayed) {
     EXPECT_EQ(profile.currentPortContainers.at(0).rewards.size(), 1);
     EXPECT_EQ(game.Inventory().GetCurrentAdvertisements().size(), 1);
 
-    game.Reload("{}");
+    game.Reload(R"({"level":2})");
     EXPECT_THAT(game.Reports().Values("IS-warning"), Contains("InventoryManager.Load(), playerProfile.cars is null"));
 }
 
