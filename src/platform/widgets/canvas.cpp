@@ -259,6 +259,7 @@ ScreenDescription Canvas::Describe() {
             auto* label = dynamic_cast<Label*>(sighting->widget);
             if (label && label->IsShortened()) screen.cutTexts.push_back(text);
             screen.texts.push_back(std::move(text));
+            screen.textBoxes.push_back(Rect::Between(ToPixels(sighting->rect.Min()), ToPixels(sighting->rect.Max())));
         }
         if (!sighting->widget->blocksTouch || !Reacts(sighting->widget)) continue;
         std::vector<TouchTarget> targets;

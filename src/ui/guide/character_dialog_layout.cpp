@@ -28,7 +28,7 @@ CharacterDialogLayout BuildCharacterDialogLayout(Widget& root) {
 
     layout.popup = &root.Add<Widget>().Size(1000, 400);
     layout.portrait = &layout.popup->Add<CharacterPortrait>(kPortraitSize);
-    layout.dialog = &layout.popup->Add<Widget>();
+    layout.dialog = &layout.popup->Add<Widget>().Named("guide-bubble");
     layout.bubble = &layout.dialog->Add<Widget>().Fill().Background(theme::kWhite, theme::kCardRadius);
     layout.bubble->Shadow(theme::kInk.WithAlpha(0.25f), 8);
     layout.tail =

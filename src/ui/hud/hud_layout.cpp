@@ -44,7 +44,7 @@ BottomHudLayout::Tab AddTab(Widget& bar, const char* name, const char* art) {
 
 TopHudLayout BuildTopHudLayout(Widget& root) {
     TopHudLayout layout{};
-    Widget& bar = kit::Row(root, 10).DockTop(kTopBarHeight).Background(kInk).Padding({16, 0, 14, 0}).BlocksTouch();
+    Widget& bar = kit::Row(root, 10).Named("top-bar").DockTop(kTopBarHeight).Background(kInk).Padding({16, 0, 14, 0}).BlocksTouch();
     layout.cashButton = &bar.Add<Button>().Named("cash").Silent();
     layout.cashText = &FillCounter(*layout.cashButton, "icons/cash", true);
     layout.cashIcon = layout.cashButton->FindFirst<Image>();
@@ -61,7 +61,7 @@ TopHudLayout BuildTopHudLayout(Widget& root) {
 BottomHudLayout BuildBottomHudLayout(Widget& root) {
     using enum UIManager::View;
     BottomHudLayout layout{};
-    Widget& bar = root.Add<Widget>().DockBottom(kBottomBarHeight).Background(kInk).Row(0, Align::Stretch).BlocksTouch();
+    Widget& bar = root.Add<Widget>().Named("bottom-bar").DockBottom(kBottomBarHeight).Background(kInk).Row(0, Align::Stretch).BlocksTouch();
     const auto add = [&](UIManager::View view, const char* name, const char* art) -> BottomHudLayout::Tab& {
         return layout.tabs.at(static_cast<std::size_t>(view)) = AddTab(bar, name, art);
     };
