@@ -1,6 +1,7 @@
 #include "ui/guide/character_dialog_layout.h"
 
 #include "ui/guide/hand_pointer.h"
+#include "ui/hud/hud_layout.h"
 
 namespace torvane {
 namespace {
@@ -20,6 +21,13 @@ Widget& BuildKey(Widget& root) {
 
 CharacterDialogLayout BuildCharacterDialogLayout(Widget& root) {
     CharacterDialogLayout layout{};
+    layout.skipBacking = &root.Add<Widget>()
+                              .Named("guide-skip-backing")
+                              .Size(TopHudLayout::kOpenersWidth, theme::kTopBarHeight)
+                              .At(anchor::kTopRight)
+                              .Background(theme::kInk)
+                              .BlocksTouch()
+                              .Inactive();
     layout.dimmer = &root.Add<Dimmer>(theme::kDim);
     layout.holeGuard = &layout.dimmer->Add<Widget>().Fill().BlocksTouch();
     layout.closeButton = &root.Add<Button>().Named("guide-close").Fill().Silent().Motionless();
@@ -42,12 +50,14 @@ CharacterDialogLayout BuildCharacterDialogLayout(Widget& root) {
     layout.secondButton->Height(kButtonHeight);
     layout.acceptButton->Height(kButtonHeight);
 
-    // Over the top bar's icons, clear of its counters even on the narrowest screen.
+    // The tutorial locks the top bar's buttons to the statistics, leaderboards and settings, so the skip button takes
+    // their place; the backing hides them and sits under the dimmer, so that it dims as the bar does.
     constexpr float kSkipHeight = 72;
     layout.skipButton = &kit::Button(root, "SKIP TUTORIAL", theme::kInkLight).Small().Silent().Named("guide-skip");
     layout.skipButton->Caption().FontSize(24);
     layout.skipButton->Height(kSkipHeight).Padding({20, 0, 20, 10});
-    layout.skipButton->At(anchor::kTopRight, {-16, (theme::kTopBarHeight - kSkipHeight) / 2}).Inactive();
+    layout.skipButton->At(anchor::kTopRight, {-TopHudLayout::kRightPadding, (theme::kTopBarHeight - kSkipHeight) / 2})
+        .Inactive();
     layout.handPointer = &root.Add<HandPointer>();
     return layout;
 }

@@ -12,6 +12,8 @@ struct CharacterDialogLayout {
     // `portraitOnLeft` also turns the bubble's tail.
     void Arrange(float heightFraction, float bubbleHeight, bool portraitOnLeft, bool hasButton) const;
 
+    // Hides what the skip button takes the place of.
+    Widget* skipBacking;
     Dimmer* dimmer;
     // Stops the touches that would pass through a hole which is only there to be looked through.
     Widget* holeGuard;

@@ -75,7 +75,10 @@ public:
     void EnableHole(bool enabled, float holeRadius = 0.42f, float x = 0.5f, float y = 0.55f);
     // Whether touches go through the hole. Closing the bubble ends that, though the hole stays until switched off.
     bool HoleEnabled() const { return holeEnabled; }
-    void SetSkipButton(bool isVisible) { layout.skipButton->SetActive(isVisible); }
+    void SetSkipButton(bool isVisible) {
+        layout.skipButton->SetActive(isVisible);
+        layout.skipBacking->SetActive(isVisible);
+    }
     // The keys that the mayor hands over.
     void SetKeyImage(bool isVisible) { layout.key->SetActive(isVisible); }
     void ResetHandParent() { layout.handPointer->ChangeParent(*this); }
