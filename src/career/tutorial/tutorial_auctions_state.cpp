@@ -10,6 +10,7 @@ namespace {
 
 // From the middle of an offer's card to its buy button.
 constexpr Vec2 kToBuyButton{330, 110};
+constexpr Vec2 kApproach{40, 60};
 // The bubble that sends the player on to sell.
 constexpr int kLastAction = 5;
 
@@ -72,10 +73,10 @@ void TutorialAuctionsState::Perform(int action) {
 
 void TutorialAuctionsState::AskForSecondTruck(Widget& secondOffer) {
     Widget& firstOffer = *TutorialStage::MarketOfferEntry(0);
-    const Vec2 up = firstOffer.CanvasCenter() - secondOffer.CanvasCenter();
     HandForTutorial& hand = tutorial.CreateHand(secondOffer);
     hand.SetRotation(45);
-    hand.SetMultiPosAnim({kToBuyButton + up, kToBuyButton}, 1.8f);
+    // Comes up to the second offer's button from below, so that its palm never lies on either card's prices.
+    hand.SetMultiPosAnim({kToBuyButton + kApproach, kToBuyButton}, 1.8f);
     Bubble().Show(Prompt("Nice deal! Now, <color=#04AE00><b>buy one more truck</b></color>!", Position::Bottom,
                          {firstOffer, secondOffer}));
 }

@@ -8,6 +8,7 @@ namespace {
 constexpr float kHandSize = 166;
 constexpr float kSlideSeconds = 0.7f;
 constexpr float kTiltDegrees = -70;
+constexpr float kUpright = 90;
 constexpr Vec2 kDefaultOffset{20, 0};
 
 }  // namespace
@@ -40,7 +41,11 @@ void HandPointer::Show(Widget& targetTransform, AnimationType animationType, Vec
     target = targetTransform;
     offset = customHandPosition;
     if (offset == Vec2(0)) offset = atCorner ? targetTransform.GetSize() * Vec2(0.5f, -0.5f) : kDefaultOffset;
-    SetRotation(animationType == AnimationType::Default ? 0 : kTiltDegrees);
+    // The picture points left. Where the fingertip rests near the target's lower edge, the hand turns to point up from
+    // under it, so that what it points at stays in sight.
+    const bool isFromBelow = offset.y > targetTransform.GetSize().y / 4;
+    const float plain = isFromBelow ? kUpright : 0;
+    SetRotation(animationType == AnimationType::Default ? plain : kTiltDegrees);
     handSequence = animationType == AnimationType::FastTap ? AnimateHandTapping(hand)
                                                            : AnimateHandSliding(hand, atCorner ? 50 : 20);
     SetActive(true);

@@ -1,0 +1,136 @@
+// What a player sees at the three shapes of window that the game is laid out for, while the tutorial guides them and
+// on the main screens after it: nothing cut short, no text under the pointing hand, and no bubble over the bars.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "career/tutorial/tutorial_fsm.h"
+#include "core/inventory/inventory_manager.h"
+#include "support/new_player.h"
+#include "trading/selling/bartering_car_card.h"
+#include "trading/selling/bartering_window.h"
+#include "ui/guide/hand_for_tutorial.h"
+#include "ui/guide/hand_pointer.h"
+
+namespace torvane {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr glm::ivec2 kWindows[] = {{540, 960}, {540, 1170}, {720, 960}};
+
+Widget* Shown(std::string_view name) {
+    for (Widget* widget : Scenes().Root().FindAll<Widget>()) {
+        if (widget->Name() == name && widget->IsActiveInHierarchy()) return widget;
+    }
+    return nullptr;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+// The share of a box, in window pixels, that lies under the palm of a hand picture: the finger, at the picture's left,
+// may rest on what it points at.
+float ShareUnderPalm(Widget& picture, const Rect& box) {
+    const Vec2 size = picture.GetSize();
+    constexpr int kColumns = 8, kRows = 4;
+    int under = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+            const Vec2 pixel = box.Min() + box.Size() * Vec2((column + 0.5f) / kColumns, (row + 0.5f) / kRows);
+            const Vec2 local = picture.ToLocal(GetCanvas().FromPixels(pixel));
+            under +=
+                local.x >= size.x * 0.45f && local.x <= size.x && local.y >= size.y * 0.1f && local.y <= size.y * 0.9f;
+        }
+    }
+    return static_cast<float>(under) / (kColumns * kRows);
+}
+
+std::vector<Widget*> HandPictures() {
+    std::vector<Widget*> pictures;
+    for (Widget* hand : Scenes().Root().FindAll<Widget>()) {
+        const bool isHand = dynamic_cast<HandForTutorial*>(hand) || dynamic_cast<HandPointer*>(hand);
+        if (!isHand || !hand->IsActiveInHierarchy()) continue;
+        for (Widget* picture : hand->FindAll<Widget>()) {
+            if (picture != hand && picture->IsActiveInHierarchy()) pictures.push_back(picture);
+        }
+    }
+    return pictures;
+}
+
+// What is wrong with the screen as it is now, one line a fault.
+std::vector<std::string> LayoutFaults(GameDriver& game) {
+    std::vector<std::string> faults;
+    const ScreenDescription screen = game.Screen();
+    for (const std::string& text : screen.cutTexts) faults.push_back(fmt::format("\"{}\" is cut short", text));
+    // What the player is to read or touch: the texts on what a touch reaches, and the guide's own words.
+    std::vector<std::size_t> wanted;
+    const Widget* bubble = Shown("guide-bubble");
+    for (std::size_t index = 0; index < screen.texts.size(); ++index) {
+        const Vec2 middle = screen.textBoxes[index].Center();
+        const bool isSaid = bubble && bubble->CanvasRect().Contains(GetCanvas().FromPixels(middle));
+        const bool isOnTarget = std::ranges::any_of(screen.targets, [&](const TouchTarget& target) {
+            const bool isWhole = target.kind == "list" || target.kind == "world" ||
+                                 target.size.x * target.size.y > game.WindowSize().x * game.WindowSize().y / 2;
+            return !isWhole && Rect::Around(target.point, target.size).Contains(middle);
+        });
+        if (isSaid || isOnTarget) wanted.push_back(index);
+    }
+    for (Widget* picture : HandPictures()) {
+        for (const std::size_t index : wanted) {
+            if (ShareUnderPalm(*picture, screen.textBoxes[index]) > 0.3f)
+                faults.push_back(fmt::format("the hand covers \"{}\"", screen.texts[index]));
+        }
+    }
+    if (bubble) {
+        for (const char* bar : {"top-bar", "bottom-bar"}) {
+            if (Widget* shown = Shown(bar); shown && Overlap(bubble->CanvasRect(), shown->CanvasRect()))
+                faults.push_back(fmt::format("the guide's bubble lies over the {}", bar));
+        }
+    }
+    const BarteringLargeCarPanel& offeredCar = *BarteringWindow::Instance().Layout().offeredCar;
+    if (bubble && offeredCar.IsActiveInHierarchy()) {
+        const CarPtr& car = offeredCar.Car();
+        if (car && std::ranges::find(InventoryManager::Profile().cars, car) == InventoryManager::Profile().cars.end())
+            faults.push_back(fmt::format("the guide speaks over the sold {}", car->carName));
+    }
+    // The skip button may take the place of the top bar's buttons, but not lie on them.
+    if (Widget* skip = Shown("guide-skip")) {
+        const Widget* backing = Shown("guide-skip-backing");
+        const Rect hidden = backing ? backing->OpaqueCanvasRect() : Rect{};
+        for (const char* button : {"cash", "gems", "stats", "leaderboards", "settings"}) {
+            const Widget* shown = Shown(button);
+            if (!shown || !Overlap(skip->CanvasRect(), shown->CanvasRect())) continue;
+            if (hidden.Intersection(shown->CanvasRect()) != shown->CanvasRect())
+                faults.push_back(fmt::format("the skip button lies over {}", button));
+        }
+    }
+    std::ranges::sort(faults);
+    return faults;
+}
+
+std::string Describe(glm::ivec2 window) {
+    return fmt::format("{}x{}", window.x, window.y);
+}
+
+TEST(Layout, TheTutorialLeavesWhatItPointsAtInSight) {
+    for (const glm::ivec2 window : kWindows) {
+        SCOPED_TRACE(Describe(window));
+        NewPlayer player(3, window);
+        std::set<std::string> faults;
+        std::vector<std::string> lastTexts;
+        ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); },
+                                                 [&] {
+                                                     player.game.Wait(1.2);
+                                                     const std::vector<std::string> texts = player.game.Screen().texts;
+                                                     if (texts == lastTexts) return;
+                                                     lastTexts = texts;
+                                                     for (std::string& fault : LayoutFaults(player.game))
+                                                         faults.insert(std::move(fault));
+                                                 }));
+        EXPECT_THAT(faults, IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace torvane
