@@ -132,5 +132,34 @@ TEST(Layout, TheTutorialLeavesWhatItPointsAtInSight) {
     }
 }
 
+// The mayor's gifts pop in one by one and swell as they fly off; no two of them may overlap meanwhile.
+TEST(Layout, TheOpeningGiftsStayApartAsTheyPopInAndLeave) {
+    for (const glm::ivec2 window : kWindows) {
+        SCOPED_TRACE(Describe(window));
+        NewPlayer player(3, window);
+        GameDriver& game = player.game;
+        ASSERT_NO_FATAL_FAILURE(player.PlayUntil([&] { return game.HasText("gifts for you"); }));
+        int overlaps = 0;
+        const auto watch = [&](double seconds) {
+            for (int frame = 0; frame < seconds * 60; ++frame) {
+                game.Wait(1.0 / 60);
+                std::vector<Rect> tiles;
+                for (Widget* tile : Scenes().Root().FindAll<Widget>()) {
+                    if (tile->Name() == "reward-tile" && tile->IsActiveInHierarchy())
+                        tiles.push_back(tile->CanvasRect());
+                }
+                for (std::size_t one = 0; one < tiles.size(); ++one) {
+                    for (std::size_t other = one + 1; other < tiles.size(); ++other)
+                        overlaps += Overlap(tiles[one], tiles[other]);
+                }
+            }
+        };
+        watch(2);
+        game.Tap("guide-accept");
+        watch(1.5);
+        EXPECT_EQ(overlaps, 0);
+    }
+}
+
 }  // namespace
 }  // namespace torvane
