@@ -1,10 +1,13 @@
 // What a player sees at the three shapes of window that the game is laid out for, while the tutorial guides them and
 // on the main screens after it: nothing cut short, no text under the pointing hand, and no bubble over the bars.
+#include <cstdlib>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "career/tutorial/tutorial_fsm.h"
 #include "core/inventory/inventory_manager.h"
+#include "support/harbour_lesson.h"
 #include "support/new_player.h"
 #include "trading/selling/bartering_car_card.h"
 #include "trading/selling/bartering_window.h"
@@ -94,6 +97,15 @@ std::vector<std::string> LayoutFaults(GameDriver& game) {
         if (car && std::ranges::find(InventoryManager::Profile().cars, car) == InventoryManager::Profile().cars.end())
             faults.push_back(fmt::format("the guide speaks over the sold {}", car->carName));
     }
+    // What a bubble must leave in sight while it speaks over the harbour's auction.
+    for (const char* landmark : {"PortPrice", "PortClock"}) {
+        const Widget* shown = Shown(landmark);
+        if (!shown || !bubble) continue;
+        for (const char* part : {"guide-bubble", "guide-portrait"}) {
+            if (const Widget* covering = Shown(part); covering && Overlap(covering->CanvasRect(), shown->CanvasRect()))
+                faults.push_back(fmt::format("the guide covers {}", landmark));
+        }
+    }
     // The skip button may take the place of the top bar's buttons, but not lie on them.
     if (Widget* skip = Shown("guide-skip")) {
         const Widget* backing = Shown("guide-skip-backing");
@@ -158,6 +170,26 @@ TEST(Layout, TheOpeningGiftsStayApartAsTheyPopInAndLeave) {
         game.Tap("guide-accept");
         watch(1.5);
         EXPECT_EQ(overlaps, 0);
+    }
+}
+
+// The captain's lesson at the harbour, followed as a player who does what the screen asks for.
+TEST(Layout, TheHarbourLessonLeavesTheAuctionInSight) {
+    for (const glm::ivec2 window : kWindows) {
+        GameDriver game({.windowSize = window});
+        game.StartReadyToPlay(PrepareForHarbourLesson);
+        SCOPED_TRACE(Describe(window));
+        std::set<std::string> faults;
+        for (int taps = 0; taps < 60 && !InventoryManager::Profile().carShowStartIntroduced; ++taps) {
+            std::string next;
+            game.WaitUntil([&] { return !(next = HarbourLessonNextTap(game.Screen())).empty(); }, "something to do");
+            // Once the bubble has faded in.
+            game.Wait(1.1);
+            for (std::string& fault : LayoutFaults(game)) faults.insert(std::move(fault));
+            game.Tap(next);
+            game.Wait(1.2);
+        }
+        EXPECT_THAT(faults, IsEmpty());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/guide/character_dialog_layout.h"
 
+#include "platform/widgets/canvas.h"
 #include "ui/guide/hand_pointer.h"
 #include "ui/hud/hud_layout.h"
 
@@ -36,6 +37,7 @@ CharacterDialogLayout BuildCharacterDialogLayout(Widget& root) {
 
     layout.popup = &root.Add<Widget>().Size(1000, 400);
     layout.portrait = &layout.popup->Add<CharacterPortrait>(kPortraitSize);
+    layout.portrait->Named("guide-portrait");
     layout.dialog = &layout.popup->Add<Widget>().Named("guide-bubble");
     layout.bubble = &layout.dialog->Add<Widget>().Fill().Background(theme::kWhite, theme::kCardRadius);
     layout.bubble->Shadow(theme::kInk.WithAlpha(0.25f), 8);
@@ -72,6 +74,23 @@ void CharacterDialogLayout::Arrange(float heightFraction, float bubbleHeight, bo
     tail->Pin(portraitSide, bubbleSide, {portraitOnLeft ? 3 : -3, 0});
     tail->SetScale({portraitOnLeft ? 1 : -1, 1});
     text->Fill({38, 22, 34, hasButton ? 45.0f : 30.0f});
+
+    // Between the bars, whatever the height asked for and the shape of the screen: the bars stay readable.
+    constexpr float kClearOfBars = 12;
+    const Rect content = ContentRect();
+    const float top = theme::kTopBarHeight + kClearOfBars;
+    const float bottom = GetCanvas().Size().y - theme::kBottomBarHeight - kClearOfBars;
+    float shift = 0;
+    if (content.Max().y > bottom) shift = bottom - content.Max().y;
+    if (content.y + shift < top) shift = top - content.y;
+    if (shift != 0) popup->CenterAt({0.5f, heightFraction}, {0, shift});
+}
+
+Rect CharacterDialogLayout::ContentRect() const {
+    const Rect face = portrait->CanvasRect();
+    if (!dialog->IsActive()) return face;
+    const Rect words = dialog->CanvasRect();
+    return Rect::Between(glm::min(face.Min(), words.Min()), glm::max(face.Max(), words.Max()));
 }
 
 }  // namespace torvane

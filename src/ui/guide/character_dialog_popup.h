@@ -60,6 +60,8 @@ public:
         Vec2 customPointerPosition{0};
         // A tap anywhere closes it even without a button.
         bool forceCloseButton = false;
+        // What must stay in sight: the bubble then stands at the nearest of the heights that covers none of it.
+        std::vector<Handle<Widget>> keepClearOf;
     };
 
     CharacterDialogPopup();

@@ -9,6 +9,7 @@ constexpr float kHandSize = 166;
 constexpr float kSlideSeconds = 0.7f;
 constexpr float kTiltDegrees = -70;
 constexpr float kUpright = 90;
+constexpr float kInside = 30;
 constexpr Vec2 kDefaultOffset{20, 0};
 
 }  // namespace
@@ -38,16 +39,26 @@ void HandPointer::Show(Widget& targetTransform, AnimationType animationType, Vec
     hand.SetScale(1);
 
     const bool atCorner = animationType == AnimationType::TopCorner;
+    const bool isTapping = animationType == AnimationType::FastTap;
+    const Vec2 size = targetTransform.GetSize();
     target = targetTransform;
     offset = customHandPosition;
-    if (offset == Vec2(0)) offset = atCorner ? targetTransform.GetSize() * Vec2(0.5f, -0.5f) : kDefaultOffset;
+    // A tapping hand points in from the left, its fingertip just inside the target's left end and its palm beside it,
+    // so that the caption or picture stays in sight.
+    if (offset == Vec2(0)) {
+        offset = atCorner ? size * Vec2(0.5f, -0.5f) : isTapping ? Vec2(-size.x / 2 + kInside, 0) : kDefaultOffset;
+    }
     // The picture points left. Where the fingertip rests near the target's lower edge, the hand turns to point up from
     // under it, so that what it points at stays in sight.
-    const bool isFromBelow = offset.y > targetTransform.GetSize().y / 4;
-    const float plain = isFromBelow ? kUpright : 0;
-    SetRotation(animationType == AnimationType::Default ? plain : kTiltDegrees);
-    handSequence = animationType == AnimationType::FastTap ? AnimateHandTapping(hand)
-                                                           : AnimateHandSliding(hand, atCorner ? 50 : 20);
+    const bool isFromBelow = offset.y > size.y / 4;
+    const bool isMirrored = isTapping && customHandPosition == Vec2(0);
+    SetScale({isMirrored ? -1.0f : 1.0f, 1});
+    if (animationType == AnimationType::Default) {
+        SetRotation(isFromBelow ? kUpright : 0);
+    } else {
+        SetRotation(isMirrored ? 0 : kTiltDegrees);
+    }
+    handSequence = isTapping ? AnimateHandTapping(hand) : AnimateHandSliding(hand, atCorner ? 50 : 20);
     SetActive(true);
     FollowTarget();
 }
