@@ -7,6 +7,7 @@
 
 #include "career/tutorial/tutorial_fsm.h"
 #include "core/inventory/inventory_manager.h"
+#include "support/core_game.h"
 #include "support/harbour_lesson.h"
 #include "support/new_player.h"
 #include "trading/selling/bartering_car_card.h"
@@ -189,6 +190,60 @@ TEST(Layout, TheHarbourLessonLeavesTheAuctionInSight) {
             game.Tap(next);
             game.Wait(1.2);
         }
+        EXPECT_THAT(faults, IsEmpty());
+    }
+}
+
+// Pairs of texts that lie on each other, where neither is dimmed behind a bubble.
+std::vector<std::string> OverlappingTexts(const ScreenDescription& screen) {
+    std::vector<std::string> faults;
+    for (std::size_t one = 0; one < screen.texts.size(); ++one) {
+        for (std::size_t other = one + 1; other < screen.texts.size(); ++other) {
+            // A line's box holds its leading above and below the letters.
+            const auto letters = [](const Rect& line) { return line.Inset({0, line.h * 0.2f, 0, line.h * 0.2f}); };
+            const Rect a = letters(screen.textBoxes[one]), b = letters(screen.textBoxes[other]);
+            const Rect both = a.Intersection(b);
+            if (both.IsEmpty()) continue;
+            if (both.w * both.h > 0.15f * std::min(a.w * a.h, b.w * b.h))
+                faults.push_back(fmt::format("\"{}\" lies on \"{}\"", screen.texts[one], screen.texts[other]));
+        }
+    }
+    return faults;
+}
+
+// The main screens of a player with cars, a client and offers, and the screens a tap away from them.
+TEST(Layout, TheMainScreensLeaveEveryTextWholeAndApart) {
+    for (const glm::ivec2 window : kWindows) {
+        SCOPED_TRACE(Describe(window));
+        GameDriver game({.windowSize = window});
+        game.StartReadyToPlay([](PlayerProfile& profile) {
+            profile.level = 6;
+            profile.softCurrency = 1'234'567;
+            profile.cars = {MakeCar("Brisco", 11'000), MakeCar("Haulo", 6'000), MakeCar("Ridgo", 30'000)};
+            profile.currentClient = std::make_shared<ClientData>();
+            profile.currentClient->requestedCar = MakeCar("Brisco");
+            profile.currentClient->budget = 20'000;
+        });
+        std::set<std::string> faults;
+        const auto look = [&](const std::string& where) {
+            game.Wait(1);
+            for (std::string& fault : LayoutFaults(game)) faults.insert(where + ": " + fault);
+            for (std::string& fault : OverlappingTexts(game.Screen())) faults.insert(where + ": " + fault);
+        };
+        look("map");
+        for (const char* view : {"Sell", "Market", "Garage", "Career"}) {
+            game.Tap(view);
+            look(view);
+        }
+        game.Tap("Sell");
+        game.Tap("sell-car-0");
+        look("negotiation");
+        game.Tap("Market");
+        game.Tap("offer-0");
+        look("market offer");
+        game.Tap("Garage");
+        game.Tap("garage-car-0");
+        look("garage car");
         EXPECT_THAT(faults, IsEmpty());
     }
 }

@@ -31,7 +31,7 @@ private:
 
 struct ScreenDescription {
     std::vector<std::string> texts;
-    // Where each of them stands, in window pixels.
+    // Where each of them is drawn, in window pixels.
     std::vector<Rect> textBoxes;
     // Those of them that did not fit their boxes, even shrunk, and end in an ellipsis.
     std::vector<std::string> cutTexts;
