@@ -62,6 +62,9 @@ std::vector<Widget*> HandPictures() {
     return pictures;
 }
 
+// How far from a target, in window pixels, a fingertip still points at it.
+constexpr float kNearTarget = 24;
+
 // What is wrong with the screen as it is now, one line a fault.
 std::vector<std::string> LayoutFaults(GameDriver& game) {
     std::vector<std::string> faults;
@@ -85,6 +88,20 @@ std::vector<std::string> LayoutFaults(GameDriver& game) {
             if (ShareUnderPalm(*picture, screen.textBoxes[index]) > 0.3f)
                 faults.push_back(fmt::format("the hand covers \"{}\"", screen.texts[index]));
         }
+    }
+    // Each hand points at something that a touch reaches, unless the bubble is to be read and accepted first.
+    const bool isReading = Shown("guide-accept") != nullptr;
+    for (Widget* hand : isReading ? std::vector<Widget*>{} : Scenes().Root().FindAll<Widget>()) {
+        const bool isHand = dynamic_cast<HandForTutorial*>(hand) || dynamic_cast<HandPointer*>(hand);
+        if (!isHand || !hand->IsActiveInHierarchy()) continue;
+        const Vec2 tip = GetCanvas().ToPixels(hand->CanvasCenter());
+        const bool isOnTarget = std::ranges::any_of(screen.targets, [&](const TouchTarget& target) {
+            const Rect box = target.kind == "slider"
+                                 ? Rect::Around({target.point.x, target.point.y}, target.size * 2.0f)
+                                 : Rect::Around(target.point, target.size);
+            return target.name != "guide-close" && box.Inset(-kNearTarget).Contains(tip);
+        });
+        if (!isOnTarget) faults.push_back(fmt::format("a hand points at nothing at {}, {}", tip.x, tip.y));
     }
     if (bubble) {
         for (const char* bar : {"top-bar", "bottom-bar"}) {
