@@ -77,8 +77,9 @@ std::vector<std::string> LayoutFaults(GameDriver& game) {
         const Vec2 middle = screen.textBoxes[index].Center();
         const bool isSaid = bubble && bubble->CanvasRect().Contains(GetCanvas().FromPixels(middle));
         const bool isOnTarget = std::ranges::any_of(screen.targets, [&](const TouchTarget& target) {
-            const bool isWhole = target.kind == "list" || target.kind == "world" ||
-                                 target.size.x * target.size.y > game.WindowSize().x * game.WindowSize().y / 2;
+            const bool isWhole =
+                target.kind == "list" || target.kind == "world" ||
+                target.size.x * target.size.y > 0.5f * static_cast<float>(game.WindowSize().x * game.WindowSize().y);
             return !isWhole && Rect::Around(target.point, target.size).Contains(middle);
         });
         if (isSaid || isOnTarget) wanted.push_back(index);
@@ -244,8 +245,9 @@ TEST(Layout, TheMainScreensLeaveEveryTextWholeAndApart) {
         std::set<std::string> faults;
         const auto look = [&](const std::string& where) {
             game.Wait(1);
-            for (std::string& fault : LayoutFaults(game)) faults.insert(where + ": " + fault);
-            for (std::string& fault : OverlappingTexts(game.Screen())) faults.insert(where + ": " + fault);
+            for (const std::string& fault : LayoutFaults(game)) faults.insert(fmt::format("{}: {}", where, fault));
+            for (const std::string& fault : OverlappingTexts(game.Screen()))
+                faults.insert(fmt::format("{}: {}", where, fault));
         };
         look("map");
         for (const char* view : {"Sell", "Market", "Garage", "Career"}) {
