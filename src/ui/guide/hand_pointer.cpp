@@ -43,20 +43,23 @@ void HandPointer::Show(Widget& targetTransform, AnimationType animationType, Vec
     const Vec2 size = targetTransform.GetSize();
     target = targetTransform;
     offset = customHandPosition;
-    // A tapping hand points in from the left, its fingertip just inside the target's left end and its palm beside it,
-    // so that the caption or picture stays in sight.
+    // A tapping hand points in from beside, its fingertip just inside one end and its palm beside the target, so that
+    // the caption or picture stays in sight: from the left where the screen leaves room for the palm there.
+    const bool isBeside = isTapping && offset == Vec2(0);
+    const bool fromLeft = isBeside && targetTransform.CanvasRect().x >= kHandSize;
     if (offset == Vec2(0)) {
-        offset = atCorner ? size * Vec2(0.5f, -0.5f) : isTapping ? Vec2(-size.x / 2 + kInside, 0) : kDefaultOffset;
+        offset = atCorner    ? size * Vec2(0.5f, -0.5f)
+                 : isTapping ? Vec2(fromLeft ? -size.x / 2 + kInside : size.x / 2 - kInside, 0)
+                             : kDefaultOffset;
     }
     // The picture points left. Where the fingertip rests near the target's lower edge, the hand turns to point up from
     // under it, so that what it points at stays in sight.
     const bool isFromBelow = offset.y > size.y / 4;
-    const bool isMirrored = isTapping && customHandPosition == Vec2(0);
-    SetScale({isMirrored ? -1.0f : 1.0f, 1});
+    SetScale({fromLeft ? -1.0f : 1.0f, 1});
     if (animationType == AnimationType::Default) {
         SetRotation(isFromBelow ? kUpright : 0);
     } else {
-        SetRotation(isMirrored ? 0 : kTiltDegrees);
+        SetRotation(isBeside ? 0 : kTiltDegrees);
     }
     handSequence = isTapping ? AnimateHandTapping(hand) : AnimateHandSliding(hand, atCorner ? 50 : 20);
     SetActive(true);
