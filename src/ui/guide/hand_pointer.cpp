@@ -1,6 +1,7 @@
 #include "ui/guide/hand_pointer.h"
 
 #include "platform/kit/kit.h"
+#include "platform/widgets/canvas.h"
 
 namespace torvane {
 namespace {
@@ -43,23 +44,27 @@ void HandPointer::Show(Widget& targetTransform, AnimationType animationType, Vec
     const Vec2 size = targetTransform.GetSize();
     target = targetTransform;
     offset = customHandPosition;
-    // A tapping hand points in from beside, its fingertip just inside one end and its palm beside the target, so that
-    // the caption or picture stays in sight: from the left where the screen leaves room for the palm there.
-    const bool isBeside = isTapping && offset == Vec2(0);
-    const bool fromLeft = isBeside && targetTransform.CanvasRect().x >= kHandSize;
+    // Unless told where, the hand points in from beside the target, its fingertip just inside one end and its palm off
+    // the target, so that the caption or picture stays in sight: from the right where the screen leaves room for the
+    // palm there, else from the left.
+    const Rect place = targetTransform.CanvasRect();
+    const bool isBeside = !atCorner && offset == Vec2(0);
+    const bool fromRight = isBeside && GetCanvas().Size().x - place.Max().x >= kHandSize - kInside;
+    const bool fromLeft = isBeside && !fromRight && place.x >= kHandSize - kInside;
     if (offset == Vec2(0)) {
         offset = atCorner    ? size * Vec2(0.5f, -0.5f)
-                 : isTapping ? Vec2(fromLeft ? -size.x / 2 + kInside : size.x / 2 - kInside, 0)
+                 : fromRight ? Vec2(size.x / 2 - kInside, 0)
+                 : fromLeft  ? Vec2(-size.x / 2 + kInside, 0)
                              : kDefaultOffset;
     }
     // The picture points left. Where the fingertip rests near the target's lower edge, the hand turns to point up from
     // under it, so that what it points at stays in sight.
     const bool isFromBelow = offset.y > size.y / 4;
     SetScale({fromLeft ? -1.0f : 1.0f, 1});
-    if (animationType == AnimationType::Default) {
+    if (animationType == AnimationType::Default || fromRight || fromLeft) {
         SetRotation(isFromBelow ? kUpright : 0);
     } else {
-        SetRotation(isBeside ? 0 : kTiltDegrees);
+        SetRotation(kTiltDegrees);
     }
     handSequence = isTapping ? AnimateHandTapping(hand) : AnimateHandSliding(hand, atCorner ? 50 : 20);
     SetActive(true);
