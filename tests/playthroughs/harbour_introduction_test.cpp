@@ -3,6 +3,7 @@
 
 #include "core/inventory/inventory_manager.h"
 #include "driver/game_driver.h"
+#include "support/harbour_lesson.h"
 #include "trading/clients/client_generator.h"
 #include "trading/selling/perfect_match_reward_window.h"
 #include "ui/rewards/reward_window.h"
@@ -18,12 +19,7 @@ class HarbourIntroduction : public testing::Test {
 protected:
     void SetUp() override { game.StartReadyToPlay(Prepare); }
 
-    static void Prepare(PlayerProfile& profile) {
-        profile.level = 2;
-        profile.softCurrency = 20'000;
-        profile.carShowIntroduced = profile.carShowStartIntroduced = profile.carShowClaimRewardsIntroduced = false;
-        profile.auctionsIntroduced = profile.moreAuctionsIntroduced = false;
-    }
+    static void Prepare(PlayerProfile& profile) { PrepareForHarbourLesson(profile); }
 
     void Read(int bubbles) {
         for (int i = 0; i < bubbles; ++i) game.Tap("guide-accept");
@@ -51,15 +47,7 @@ protected:
         return Profile().carShowStartIntroduced;
     }
 
-    std::string Suggested() {
-        const ScreenDescription screen = game.Screen();
-        for (const char* name :
-             {"guide-accept", "floating-character", "PortCollect", "PortBid", "PortStart0", "PortLeave",
-              "OrganizeCarShow", "ClassicCarTile0", "CarShowBack", "container 0", "museum"}) {
-            if (std::ranges::count(screen.targets, name, &TouchTarget::name) > 0) return name;
-        }
-        return {};
-    }
+    std::string Suggested() { return HarbourLessonNextTap(game.Screen()); }
 
     GameDriver game;
 };

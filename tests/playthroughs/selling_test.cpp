@@ -11,6 +11,7 @@
 #include "trading/selling/bartering_window.h"
 #include "trading/selling/client_requirements_car_panel.h"
 #include "trading/selling/sell_chance.h"
+#include "trading/selling/spinner_panel.h"
 
 namespace torvane {
 namespace {
@@ -109,6 +110,22 @@ TEST_F(Selling, ThreeRefusalsThenASaleAndItsChest) {
         log.emplace_back(entry.transactionType, entry.transactionValue);
     EXPECT_EQ(log,
               (decltype(log){{SellAttempt, 40'000}, {SellAttempt, 36'000}, {SellFail, 32'400}, {SellSuccess, price}}));
+}
+
+// The spinner's arrow marks the ring: once the ring is back on the card, the arrow must not stay over it.
+TEST_F(Selling, TheSpinnersArrowGoesWithTheRing) {
+    Open();
+    game.Tap("sell-car-0");
+    for (const bool isAccepted : {false, true}) {
+        Offer(isAccepted);
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            game.Wait(1.0 / 60);
+            const auto* arrow = Scenes().Root().FindFirst<Widget>("spinner-arrow");
+            ASSERT_NE(arrow, nullptr);
+            const bool isRingSpinning = OfferCard().sellChance->FindAbove<SpinnerPanel>() != nullptr;
+            ASSERT_TRUE(!arrow->IsActiveInHierarchy() || isRingSpinning) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(Selling, LeavingDuringTheSpinSellsTheCarOnce) {

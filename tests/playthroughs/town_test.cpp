@@ -126,6 +126,34 @@ TEST(TownFirstView, EveryLabelCanBeReadWithoutPanning) {
     }
 }
 
+// Wherever the town is panned, a label that reaches the badges or the floating character moves down from under them.
+TEST_F(TownPlaythrough, NoBadgeCoversALabelWhereverTheTownIsPanned) {
+    Start();
+    for (OnMapNotification* badge : MapWindow::Instance().FindAll<OnMapNotification>()) badge->SetActive(true);
+    MapWindow::Instance().ShowMayorIcon();
+    int looks = 0;
+    for (const Vec2 drag : {Vec2{60, 60}, {60, 60}, {-60, 0}, {-60, 0}, {0, -60}, {-60, -60}, {120, 60}, {60, 60}}) {
+        game.Drag({270, 500}, Vec2{270, 500} + drag);
+        game.Wait(0.1);
+        std::vector<Rect> covers;
+        for (Widget* area : MapWindow::Instance().FloatingAreas()) {
+            for (Widget* item : area->Children<Widget>()) {
+                if (item->IsActiveInHierarchy()) covers.push_back(item->CanvasRect());
+            }
+        }
+        for (Button* pill : TownView::Instance().FindAll<Button>()) {
+            if (pill->Name() != "label" || !pill->IsActiveInHierarchy()) continue;
+            const std::string& name = pill->FindAll<Label>().front()->Text();
+            for (const Rect& cover : covers) {
+                ++looks;
+                EXPECT_TRUE(pill->CanvasRect().Intersection(cover).IsEmpty())
+                    << name << " after a drag by " << drag.x << ", " << drag.y;
+            }
+        }
+    }
+    EXPECT_GT(looks, 0);
+}
+
 TEST_F(TownPlaythrough, EveryBuildingOpensItsView) {
     Start();
     game.Drag({270, 760}, {340, 760});
