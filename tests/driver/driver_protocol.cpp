@@ -58,9 +58,15 @@ Json DescribeScreen(GameDriver& driver) {
                            {"w", std::lround(target.size.x)},
                            {"h", std::lround(target.size.y)}});
     }
+    Json boxes = Json::array();
+    for (const Rect& box : screen.textBoxes)
+        boxes.push_back({std::lround(box.x), std::lround(box.y), std::lround(box.w), std::lround(box.h)});
     const std::optional<std::string> view = driver.View();
-    return {
-        {"view", view ? Json(*view) : Json()}, {"texts", screen.texts}, {"cut", screen.cutTexts}, {"targets", targets}};
+    return {{"view", view ? Json(*view) : Json()},
+            {"texts", screen.texts},
+            {"boxes", boxes},
+            {"cut", screen.cutTexts},
+            {"targets", targets}};
 }
 
 Json TakeRecords(GameDriver& driver) {

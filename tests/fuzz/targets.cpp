@@ -77,7 +77,13 @@ Target MakeTarget(std::string_view name) {
             R"(torvane://open?{"deeplinkActions":[{"actionKey":"free-gems","actionValue":"5"},)"
             R"({"actionKey":"free-cash","actionValue":"%3900"},{"actionKey":"set-view","actionValue":"shop"},)"
             R"({"actionKey":"auctions-car","actionValue":"{\"carName\":\"Haulo\",\"priceMultiplier\":0.5}"}]})",
-            [](GameDriver& game, const std::string& text) { game.OpenLink(text); });
+            [](GameDriver& game, const std::string& text) {
+                game.OpenLink(text);
+                // Whatever a link says, what it puts on the market has to be paid for.
+                for (const AdvertisementPtr& offer : InventoryManager::Instance().GetCurrentAdvertisements()) {
+                    if (offer->price <= 0) throw std::runtime_error("a link put a car on the market for nothing");
+                }
+            });
     }
     if (name == "text") {
         return {"<b>Żółć</b> <s>old</s><br><color=#FF8800><size=60>9 <sprite index=1></size></color> <link=a>go</link>",

@@ -154,7 +154,7 @@ TEST_F(CareerPlaythrough, TheLastChallengeBringsTheBannerAndItsClaimTheLevelUpAn
     EXPECT_FALSE(game.HasText("LEVEL UP!"));
     EXPECT_TRUE(RateWindow::Instance().IsShown());
     EXPECT_TRUE(game.HasText("Level 8 challenges"));
-    EXPECT_THAT(game.Sounds(), testing::IsSupersetOf({"collect", "reward", "reward2"}));
+    EXPECT_THAT(game.Sounds(), testing::IsSupersetOf({"collect", "reward", "reward2", "fireworks"}));
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "driver/game_driver.h"
 #include "platform/runtime/random.h"
 #include "platform/storage/local_store.h"
+#include "support/new_player.h"
+#include "trading/clients/bartering_config.h"
 #include "trading/clients/bartering_manager.h"
+#include "trading/market/auctions_manager.h"
 #include "ui/guide/hand_for_tutorial.h"
 #include "ui/windows/ui_manager.h"
 
@@ -15,74 +18,6 @@ namespace torvane {
 namespace {
 
 using Lesson = TutorialFSM::Lesson;
-
-// Does what the bubble and the hand ask, and nothing else.
-class NewPlayer {
-public:
-    explicit NewPlayer(std::uint64_t seed) : game({.runtime = {.seed = seed}}) {
-        game.Start();
-        game.LogIn();
-    }
-
-    static bool IsInTutorial() { return TutorialFSM::Instance().IsTutorialRunning(); }
-
-    void Act() {
-        game.Wait(0.25);
-        for (const std::string& text : game.Screen().texts) seen.insert(text);
-        if (const auto button = FirstOf({"intro", "gdpr-accept", "sheet-accept", "guide-accept"}))
-            return game.Tap(button->point);
-        const std::vector<TouchTarget> targets = game.Screen().targets;
-        const auto slider = std::ranges::find(targets, "slider", &TouchTarget::kind);
-        if (slider != targets.end()) return SetPrice(*slider);
-        if (const std::optional<Vec2> tip = Fingertip()) game.Tap(*tip);
-    }
-
-    void PlayUntil(const std::function<bool()>& done, const Action& meddle = {}) {
-        for (int turn = 0; turn < 3000 && !done(); ++turn) {
-            if (meddle) meddle();
-            if (!done()) Act();
-        }
-        ASSERT_TRUE(done()) << testing::PrintToString(game.Screen().texts);
-    }
-
-    bool Saw(std::string_view part) const {
-        return std::ranges::any_of(seen, [&](const std::string& text) { return text.find(part) != std::string::npos; });
-    }
-
-    GameDriver game;
-    // Where on the slider it offers when left to itself.
-    std::function<float()> greed = [] { return 0.05f; };
-
-private:
-    std::optional<TouchTarget> FirstOf(std::initializer_list<const char*> names) {
-        const std::vector<TouchTarget> targets = game.Screen().targets;
-        const auto found = std::ranges::find_first_of(targets, names, {}, &TouchTarget::name);
-        return found == targets.end() ? std::nullopt : std::optional(*found);
-    }
-
-    static std::optional<Vec2> Fingertip() {
-        for (Widget* hand : Scenes().Root().FindAll<Widget>()) {
-            const bool isHand = dynamic_cast<HandForTutorial*>(hand) || dynamic_cast<HandPointer*>(hand);
-            if (isHand && hand->IsActiveInHierarchy()) return GetCanvas().ToPixels(hand->CanvasCenter());
-        }
-        return std::nullopt;
-    }
-
-    void SetPrice(const TouchTarget& slider) {
-        Widget& track = TutorialFSM::Instance().stage.barteringSlider->Track();
-        if (const auto* dot = track.FindFirst<Widget>("slider-dot")) {
-            const Vec2 target = GetCanvas().ToPixels(dot->CanvasCenter());
-            return game.Drag(slider.point, target + Vec2(target.x > slider.point.x ? 30 : -30, 0));
-        }
-        const Rect rail = track.CanvasRect();
-        game.Drag(slider.point, GetCanvas().ToPixels({rail.x + rail.w / 2, rail.Center().y}));
-        if (const auto moved = game.Find(slider.name))
-            game.Drag(moved->point, GetCanvas().ToPixels({rail.x + rail.w * greed(), rail.Center().y}));
-        if (const auto offer = game.Find("PLACE OFFER")) game.Tap(offer->point);
-    }
-
-    std::set<std::string> seen;
-};
 
 void ExpectAWorkingGame(GameDriver& game) {
     game.Wait(6);
@@ -130,6 +65,73 @@ TEST(FirstPlayTest, StrayTouchesCannotStrandIt) {
         ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }, meddle));
         EXPECT_EQ(InventoryManager::Profile().VisibleLevel(), 3);
     }
+}
+
+TEST(FirstPlayTest, TheSliderBubbleHoldsTouchesForASecond) {
+    NewPlayer player(2);
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([&] { return player.game.HasText("Use slider"); }));
+    EXPECT_FALSE(UIManager::IsEventSystemEnabled());
+    player.game.Wait(0.8);
+    EXPECT_FALSE(UIManager::IsEventSystemEnabled());
+    player.game.Wait(0.3);
+    EXPECT_TRUE(UIManager::IsEventSystemEnabled());
+}
+
+// However the chance is tuned, the end of the track reaches the dot, or no drag could move the lesson on.
+TEST(FirstPlayTest, TheEndOfTheTrackReachesADotThatTheChanceNeverReaches) {
+    NewPlayer player(2);
+    GameDriver& game = player.game;
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([&] { return game.HasText("Use slider"); }));
+    Config<BarteringConfig>().algorithmV2.minimumEndChanceStyleMatching = 0.9f;
+    game.Wait(1.1);
+    const TouchTarget slider = game.Find("price").value();
+    game.Drag(slider.point, slider.point + Vec2(slider.size.x, 0));
+    game.WaitFor("Place your offer.", 2);
+}
+
+// While a campaign runs, a lost client is replaced at once and the player goes on from the slider, with no bubble.
+TEST(FirstPlayTest, AClientLostDuringACampaignLeadsStraightBackToTheSlider) {
+    NewPlayer player(11);
+    GameDriver& game = player.game;
+    ASSERT_NO_FATAL_FAILURE(
+        player.PlayUntil([] { return TutorialFSM::Instance().CurrentState() == Lesson::BarteringSecond; }));
+    InventoryManager::Profile().campaignData.PurchaseCampaign(600);
+    // Asks the most, so that the client walks out.
+    player.greed = [] { return 1.0f; };
+    const ClientPtr lost = BarteringManager::CurrentClient();
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([&] {
+        const ClientPtr client = BarteringManager::CurrentClient();
+        return client && client != lost;
+    }));
+    ASSERT_EQ(lost->refusals, 3);
+    game.Wait(3);
+    EXPECT_FALSE(game.HasText("Client's waiting!"));
+    EXPECT_FALSE(player.Saw("You failed to sell a car"));
+    ASSERT_TRUE(UIManager::IsEventSystemEnabled());
+
+    game.Tap("sell-car-0");
+    game.Wait(0.5);
+    const HandForTutorial* hand = Scenes().Root().FindFirst<HandForTutorial>();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->IsActiveInHierarchy());
+    player.greed = [] { return 0.05f; };
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }));
+    ExpectAWorkingGame(game);
+}
+
+// A new market would take away the trucks that the lesson is about, and so would the answer to the question whether
+// to prolong it.
+TEST(FirstPlayTest, TheMarketStandsStillForItsLessonAndAsksNothing) {
+    NewPlayer player(7);
+    ASSERT_NO_FATAL_FAILURE(
+        player.PlayUntil([] { return TutorialFSM::Instance().CurrentState() == Lesson::Auctions; }));
+    const auto offers = InventoryManager::Instance().marketData.currentAdvertisements;
+    AuctionsManager::Instance().SetElapsedTime(598);
+    player.game.Wait(5);
+    EXPECT_EQ(InventoryManager::Instance().marketData.currentAdvertisements, offers);
+    EXPECT_FALSE(player.game.CanTap("PROLONG"));
+    ASSERT_NO_FATAL_FAILURE(player.PlayUntil([] { return !NewPlayer::IsInTutorial(); }));
+    ExpectAWorkingGame(player.game);
 }
 
 // Plays on to the moment the second truck of the market lesson is bought.

@@ -3,6 +3,7 @@
 
 #include "core/inventory/inventory_manager.h"
 #include "driver/game_driver.h"
+#include "support/harbour_lesson.h"
 #include "trading/clients/client_generator.h"
 #include "trading/selling/perfect_match_reward_window.h"
 #include "ui/rewards/reward_window.h"
@@ -18,15 +19,21 @@ class HarbourIntroduction : public testing::Test {
 protected:
     void SetUp() override { game.StartReadyToPlay(Prepare); }
 
-    static void Prepare(PlayerProfile& profile) {
-        profile.level = 2;
-        profile.softCurrency = 20'000;
-        profile.carShowIntroduced = profile.carShowStartIntroduced = profile.carShowClaimRewardsIntroduced = false;
-        profile.auctionsIntroduced = profile.moreAuctionsIntroduced = false;
-    }
+    static void Prepare(PlayerProfile& profile) { PrepareForHarbourLesson(profile); }
 
     void Read(int bubbles) {
         for (int i = 0; i < bubbles; ++i) game.Tap("guide-accept");
+    }
+
+    // From the mayor's first words, once he has begun, to the way out of the classic car's page.
+    void MeetTheFirstClassic() {
+        Read(5);
+        game.Tap("museum");
+        Read(1);
+        game.Tap("ClassicCarTile0");
+        game.WaitFor("Year 1957");
+        Read(1);
+        game.Tap("CarShowBack");
     }
 
     // Does what the screen asks for, as a player who follows the hand would. False when the taps ran out first.
@@ -40,29 +47,15 @@ protected:
         return Profile().carShowStartIntroduced;
     }
 
-    std::string Suggested() {
-        const ScreenDescription screen = game.Screen();
-        for (const char* name :
-             {"guide-accept", "floating-character", "PortCollect", "PortBid", "PortStart0", "PortLeave",
-              "OrganizeCarShow", "ClassicCarTile0", "CarShowBack", "container 0", "museum"}) {
-            if (std::ranges::count(screen.targets, name, &TouchTarget::name) > 0) return name;
-        }
-        return {};
-    }
+    std::string Suggested() { return HarbourLessonNextTap(game.Screen()); }
 
     GameDriver game;
 };
 
 TEST_F(HarbourIntroduction, LeadsFromTheMayorsCallToTheFirstShowsReward) {
     game.Tap("floating-character");
-    Read(5);
-    game.Tap("museum");
-    Read(1);
+    MeetTheFirstClassic();
     EXPECT_THAT(Profile().unlockedClassicCars, testing::ElementsAre("Bimble"));
-    game.Tap("ClassicCarTile0");
-    game.WaitFor("Year 1957");
-    Read(1);
-    game.Tap("CarShowBack");
 
     game.Tap("harbor");
     game.WaitFor("Wait a second for the ship");
@@ -109,17 +102,32 @@ TEST_F(HarbourIntroduction, LeadsFromTheMayorsCallToTheFirstShowsReward) {
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
+// However long the captain's lesson takes, the container that it is about stays on offer.
+TEST_F(HarbourIntroduction, HoldsTheFirstContainerForItsLesson) {
+    game.Tap("floating-character");
+    MeetTheFirstClassic();
+    game.Tap("harbor");
+    game.WaitFor("Wait a second for the ship");
+    Read(1);
+    game.WaitFor("container 0");
+    game.Tap("floating-character");
+    Read(4);
+    game.Tap("container 0");
+    // Past the first container's time-out, short of the next delivery.
+    game.Away(3400);
+    game.Wait(3);
+    EXPECT_TRUE(Profile().containersAvailable.at(0));
+    game.Tap("container 0");
+    Read(2);
+    EXPECT_TRUE(game.CanTap("PortStart0"));
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
 // A perfect sale's reward that comes up as the mayor begins holds his gift back in the popup queue, behind itself.
 TEST_F(HarbourIntroduction, LeavesNoGiftBehindThatAnotherPopupHeldBack) {
     game.Tap("floating-character");
     PerfectMatchRewardWindow::Instance().Show();
-    Read(5);
-    game.Tap("museum");
-    Read(1);
-    game.Tap("ClassicCarTile0");
-    game.WaitFor("Year 1957");
-    Read(1);
-    game.Tap("CarShowBack");
+    MeetTheFirstClassic();
 
     game.Tap("claim-gift");
     game.Wait(1);

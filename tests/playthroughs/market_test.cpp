@@ -264,6 +264,18 @@ TEST_F(MarketPlaythrough, TheCountdownResumesWhenTheProlongQuestionIsDeclinedOrR
     EXPECT_FALSE(market.CountdownSuspended);
 }
 
+// Asked over another message, the question would wipe it out.
+TEST_F(MarketPlaythrough, TheProlongQuestionWaitsForAnOpenMessage) {
+    StartAtMarket(500'000, 0);
+    DialogWindow::Instance().Show("Something else", "News");
+    AuctionsManager::Instance().SetElapsedTime(575);
+    game.Wait(2);
+    EXPECT_TRUE(game.HasText("Something else"));
+    EXPECT_FALSE(game.CanTap("PROLONG"));
+    game.Tap("dialog-ok");
+    game.WaitFor("PROLONG", 3);
+}
+
 TEST_F(MarketPlaythrough, ANewBidderIsCoachedAndLeavingEndsTheAuction) {
     StartAtMarket(500'000, 0, [](PlayerProfile& profile) {
         profile.carsPurchased = 0;

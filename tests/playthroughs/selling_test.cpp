@@ -7,9 +7,11 @@
 #include "support/core_game.h"
 #include "trading/advertising/advertising_option.h"
 #include "trading/clients/bartering_manager.h"
+#include "trading/clients/client_generator.h"
 #include "trading/selling/bartering_window.h"
 #include "trading/selling/client_requirements_car_panel.h"
 #include "trading/selling/sell_chance.h"
+#include "trading/selling/spinner_panel.h"
 
 namespace torvane {
 namespace {
@@ -110,6 +112,22 @@ TEST_F(Selling, ThreeRefusalsThenASaleAndItsChest) {
               (decltype(log){{SellAttempt, 40'000}, {SellAttempt, 36'000}, {SellFail, 32'400}, {SellSuccess, price}}));
 }
 
+// The spinner's arrow marks the ring: once the ring is back on the card, the arrow must not stay over it.
+TEST_F(Selling, TheSpinnersArrowGoesWithTheRing) {
+    Open();
+    game.Tap("sell-car-0");
+    for (const bool isAccepted : {false, true}) {
+        Offer(isAccepted);
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            game.Wait(1.0 / 60);
+            const auto* arrow = Scenes().Root().FindFirst<Widget>("spinner-arrow");
+            ASSERT_NE(arrow, nullptr);
+            const bool isRingSpinning = OfferCard().sellChance->FindAbove<SpinnerPanel>() != nullptr;
+            ASSERT_TRUE(!arrow->IsActiveInHierarchy() || isRingSpinning) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(Selling, LeavingDuringTheSpinSellsTheCarOnce) {
     Open();
     game.Tap("sell-car-1");
@@ -164,6 +182,55 @@ TEST_F(Selling, TheListSortsFiltersAndRefusesCarsThatCannotBeSold) {
     EXPECT_FALSE(game.CanTap("sell-car-1"));
 }
 
+// The list shows every car after a sale, so the filter must say so.
+TEST_F(Selling, ASaleFromAFilteredListSetsTheFilterBackToAll) {
+    Open();
+    game.Tap("sell-filter");
+    game.Tap("Truck");
+    game.Wait(0.5);
+    game.Tap("sell-car-0");
+    Offer(true);
+    game.WaitFor("Car sold!");
+    game.WaitFor("sell-car-0");
+    EXPECT_TRUE(game.HasText("All"));
+    EXPECT_TRUE(game.HasText("Brisco"));
+}
+
+// The collector's lesson ends with the collector, and says nothing about the clients after.
+TEST_F(Selling, TheCollectorsLessonEndsWithTheCollector) {
+    game.StartReadyToPlay([](PlayerProfile& profile) {
+        profile.cars = {MakeCar("Brisco", 11'000)};
+        profile.carsSold = ClientGenerator::kCarsSoldIntervalForUniqueClient;
+        profile.uniqueClientTutorialIntroduced = false;
+    });
+    game.Tap("Sell");
+    game.WaitFor("Clients like this");
+    game.Tap("guide-accept");
+    game.Tap("Map");
+    game.Tap("guide-accept");
+    const ClientPtr collector = BarteringManager::CurrentClient();
+    ASSERT_TRUE(collector && collector->isUnique);
+    InventoryManager::Instance().AddCar(std::make_shared<CarData>(*collector->requestedCar));
+    game.Tap("Sell");
+    game.Tap("sell-car-1");
+    for (int offer = 0; offer < ClientData::kMaxOffers; ++offer) {
+        Offer(false);
+        game.Wait(5);
+    }
+    game.WaitFor("That one got away");
+    game.Tap("guide-accept");
+
+    game.WaitUntil([] { return BarteringManager::CurrentClient() != nullptr; }, "the next client");
+    BarteringManager::CurrentClient()->requestedCar = MakeCar("Brisco");
+    game.Tap("sell-car-0");
+    Offer(true);
+    game.WaitFor("Car sold!");
+    // The perfect match's reward comes first; the lesson's line would follow it.
+    game.Tap("claim-gift");
+    game.Wait(3);
+    EXPECT_FALSE(game.HasText("What a sale!"));
+}
+
 TEST_F(Selling, CampaignsAddUpShortenTheWaitAndOutliveARestart) {
     Open();
     game.Tap("reject");
@@ -185,6 +252,14 @@ TEST_F(Selling, CampaignsAddUpShortenTheWaitAndOutliveARestart) {
     game.Tap("reject");
     game.Wait(1.5);
     EXPECT_TRUE(BarteringManager::CurrentClient());
+}
+
+TEST_F(Selling, OpeningANegotiationSoundsTheSliderOnce) {
+    Open();
+    game.ClearRecords();
+    game.Tap("sell-car-0");
+    game.Wait(1);
+    EXPECT_EQ(std::ranges::count(game.Sounds(), "offerButtonSlider2"), 1);
 }
 
 TEST_F(Selling, AHeldStepButtonRepeatsUntilItIsLetGo) {

@@ -208,5 +208,25 @@ TEST(SocialOffline, TheBoardsAndTheInvitationSaySo) {
     game.WaitFor("Invite failed");
 }
 
+// Beside the cash icon the player's lifetime profit has thousands separators; one who has made none sees no number.
+TEST(SocialOffline, TheBoardsShowTheLifetimeProfitWithCommasAndNoneAsNothing) {
+    struct Case {
+        std::int64_t profit;
+        std::string shown;
+    };
+    for (const Case& c : {Case{1'234'567, " 1,234,567"}, {0, " "}}) {
+        GameOptions options;
+        options.services.backend = "off";
+        GameDriver game(options);
+        game.StartReadyToPlay([&](PlayerProfile& profile) { profile.totalProfit = c.profit; });
+        game.Tap("leaderboards");
+        game.WaitFor("Your lifetime profit");
+        const std::vector<std::string> texts = game.Screen().texts;
+        const auto caption = std::ranges::find(texts, "Your lifetime profit");
+        ASSERT_LT(caption + 1, texts.end());
+        EXPECT_EQ(caption[1], c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace torvane

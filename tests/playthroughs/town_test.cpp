@@ -126,6 +126,34 @@ TEST(TownFirstView, EveryLabelCanBeReadWithoutPanning) {
     }
 }
 
+// Wherever the town is panned, a label that reaches the badges or the floating character moves down from under them.
+TEST_F(TownPlaythrough, NoBadgeCoversALabelWhereverTheTownIsPanned) {
+    Start();
+    for (OnMapNotification* badge : MapWindow::Instance().FindAll<OnMapNotification>()) badge->SetActive(true);
+    MapWindow::Instance().ShowMayorIcon();
+    int looks = 0;
+    for (const Vec2 drag : {Vec2{60, 60}, {60, 60}, {-60, 0}, {-60, 0}, {0, -60}, {-60, -60}, {120, 60}, {60, 60}}) {
+        game.Drag({270, 500}, Vec2{270, 500} + drag);
+        game.Wait(0.1);
+        std::vector<Rect> covers;
+        for (Widget* area : MapWindow::Instance().FloatingAreas()) {
+            for (Widget* item : area->Children<Widget>()) {
+                if (item->IsActiveInHierarchy()) covers.push_back(item->CanvasRect());
+            }
+        }
+        for (Button* pill : TownView::Instance().FindAll<Button>()) {
+            if (pill->Name() != "label" || !pill->IsActiveInHierarchy()) continue;
+            const std::string& name = pill->FindAll<Label>().front()->Text();
+            for (const Rect& cover : covers) {
+                ++looks;
+                EXPECT_TRUE(pill->CanvasRect().Intersection(cover).IsEmpty())
+                    << name << " after a drag by " << drag.x << ", " << drag.y;
+            }
+        }
+    }
+    EXPECT_GT(looks, 0);
+}
+
 TEST_F(TownPlaythrough, EveryBuildingOpensItsView) {
     Start();
     game.Drag({270, 760}, {340, 760});
@@ -156,6 +184,8 @@ TEST_F(TownPlaythrough, TheFirstHaggleIsCounteredThenAcceptedAndTheCarIsBoughtAt
     const Handle<MapCar> mapCar = TapACar();
     const CarPtr car = mapCar->carData;
     game.WaitFor("Try to bargain the price");
+    EXPECT_THAT(game.Screen().texts,
+                testing::Contains(Utility::FormatToNumberWithCommas(static_cast<float>(car->mileage))));
     game.Tap("guide-accept");
     game.WaitFor("BUY " + Utility::FormatPrice(static_cast<int>(static_cast<float>(car->MarketValue()) * 1.1f)));
 
@@ -293,13 +323,61 @@ TEST_F(TownPlaythrough, NameLogoAndBillboardAreBoughtOnceAndShownOnTheMap) {
     EXPECT_EQ(Profile().premiumCurrency, 15);
     EXPECT_EQ(Map().scenery->dealershipLogo->MaterialAt().picture, Art("logos/4"));
     EXPECT_EQ(Map().scenery->playerBillboard->MaterialAt().picture, Art("billboards/4"));
+}
 
-    game.Tap("billboard");
-    Retype("Eleven Cars");
-    game.Tap("ApplyLogo");
-    game.Tap("close");
-    game.WaitFor("Torvane");
-    EXPECT_EQ(Profile().customizationData.dealershipName, "Eleven Cars");
+// The field stops at what the signs can show, counting characters rather than bytes, and whatever it took is on the
+// map.
+TEST_F(TownPlaythrough, EveryNameThatTheFieldTakesReachesTheMap) {
+    Start();
+    game.Tap("dealership sign");
+    EXPECT_TRUE(game.HasText("room for 10 characters"));
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    for (const auto& [typed, kept] : {
+             Case{"Nine Cars", "Nine Cars"},
+             {"Ten Motors", "Ten Motors"},
+             {"Eleven Cars", "Eleven Car"},
+             {"Twenty Letters Long!", "Twenty Let"},
+             {"سيارات علي", "سيارات علي"},
+             {"מכוניות של דני", "מכוניות של"},
+             {"東京自動車販売株式会社です", "東京自動車販売株式会"},
+             {"ＴＯＫＹＯ　ＣＡＲＳ", "ＴＯＫＹＯ　ＣＡＲＳ"},
+             {"🚗 Cars 🏁🏁🏁🏁", "🚗 Cars 🏁🏁🏁"},
+         }) {
+        Retype(typed);
+        game.Tap("ApplyLogo");
+        EXPECT_EQ(Profile().customizationData.dealershipName, kept) << typed;
+        game.Tap("close");
+        WaitForMap();
+        const ScreenDescription map = game.Screen();
+        EXPECT_THAT(map.texts, testing::Contains(kept)) << typed;
+        EXPECT_THAT(map.cutTexts, testing::Not(testing::Contains(kept))) << typed;
+        game.Tap("dealership sign");
+    }
+}
+
+// A saved name too long for the signs is not cut, but replaced; the number that the backend adds to a name that
+// another player has is not counted, and not shown.
+TEST(TownSigns, ShowTheSavedNameOrTheProductName) {
+    struct Case {
+        const char* saved;
+        const char* shown;
+    };
+    for (const auto& [saved, shown] : {
+             Case{"Eleven Cars", "Torvane"},
+             {"Ten Motors #12345678", "Ten Motors"},
+             {"Eleven Cars #12345678", "Torvane"},
+             {"Cars #123", "Cars #123"},
+             {"Cars #1234567x", "Torvane"},
+         }) {
+        GameDriver game;
+        game.StartReadyToPlay(
+            [saved = saved](PlayerProfile& profile) { profile.customizationData.dealershipName = saved; });
+        EXPECT_THAT(game.Screen().texts, testing::Contains(shown)) << saved;
+        EXPECT_EQ(InventoryManager::Profile().customizationData.dealershipName, saved);
+    }
 }
 
 TEST_F(TownPlaythrough, ApplyingABillboardWithNoneSelectedChangesNothing) {

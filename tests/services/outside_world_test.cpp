@@ -1,10 +1,13 @@
 // Statistics, the daily wheel, notifications and links, in the running game.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/inventory/inventory_manager.h"
+#include "core/profile/saved_documents.h"
 #include "driver/game_driver.h"
 #include "platform/http/url.h"
 #include "platform/services/notifications/local_notifications.h"
+#include "platform/storage/local_store.h"
 #include "services/backend/play_fab_manager.h"
 #include "services/links/linking_manager.h"
 #include "services/links/notifications_manager.h"
@@ -82,6 +85,26 @@ TEST(DailyRewardTest, AWeekOfVisitsEndsInTheBonusAndEachDayPaysOnce) {
     game.WaitFor("Spin 5 days");
 }
 
+// The game stays open in the background past the days on which the driver holds the wheel back. The prize is on disk
+// as soon as it is collected, before the coins land, so that a kill then cannot take it.
+TEST(DailyRewardTest, TheWheelComesBackWithTheGameAndItsPrizeIsSavedAtOnce) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap("SPIN"));
+    game.Away((GameDriver::kDaysWithoutWheel + 1) * kDay);
+    game.Tap("SPIN");
+    game.WaitFor("COLLECT");
+    const auto saved = [] {
+        const std::optional<PlayerProfile> profile = ReadProfile(LocalStore::Instance().GetString(kProfileKey));
+        return profile ? profile->softCurrency + profile->premiumCurrency : -1;
+    };
+    const std::int64_t before = saved();
+    game.Tap("COLLECT");
+    EXPECT_THAT((std::vector<std::int64_t>{3, 1000, 5000, 2000, 5, 500, 1, 10000}),
+                testing::Contains(saved() - before));
+}
+
 TEST(NotificationsTest, NoneFiresAtNightOrInThePast) {
     struct Case {
         int hour, minute, delay, firesOnDay, firesAtHour, firesAtMinute;
@@ -134,6 +157,77 @@ TEST(LinksTest, ALinkWaitsForTheGameAndItsMalformedActionsAreSkipped) {
     EXPECT_EQ(InventoryManager::Profile().premiumCurrency, gems + 25);
     const auto& offers = InventoryManager::Instance().GetCurrentAdvertisements();
     EXPECT_EQ(std::ranges::count_if(offers, [](const auto& offer) { return offer->carData->carName == "Hero"; }), 1);
+}
+
+TEST(LinksTest, EachUnreadableActionIsSkippedAlone) {
+    constexpr std::string_view kGood = R"({"actionKey":"free-gems","actionValue":"3"})";
+    for (const std::string_view bad :
+         {"null", "7", "true", R"("free-gems")", "[]", "{}", R"({"actionKey":5})",
+          R"({"actionKey":"free-gems","actionValue":3})", R"({"actionKey":["free-gems"],"actionValue":"3"})",
+          R"({"actionKey":"auctions-car","actionValue":{"carName":"Hero"}})"}) {
+        SCOPED_TRACE(bad);
+        const std::string list = fmt::format(R"({{"deeplinkActions":[{0},{1},{0}]}})", bad, kGood);
+        const std::vector<DeeplinkAction> actions = ReadDeeplinkActions("torvane://open?" + UrlEscape(list));
+        // An empty object is an action of no key, which does nothing but be reported.
+        const std::size_t kept = bad == "{}" ? 3 : 1;
+        ASSERT_EQ(actions.size(), kept);
+        EXPECT_EQ(actions[kept == 3 ? 1 : 0].actionKey, "free-gems");
+        EXPECT_EQ(actions[kept == 3 ? 1 : 0].actionValue, "3");
+    }
+}
+
+// What a link asks for stays within what the game offers by itself; anything beyond is refused with a warning.
+TEST(LinksTest, ALinkCannotGiveMoreThanTheGameItself) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    struct Case {
+        std::string key, value;
+        bool granted;
+        bool warned;
+    };
+    const auto car = [](std::string_view multiplier) {
+        return fmt::format(R"({{"carName":"Hero","priceMultiplier":{}}})", multiplier);
+    };
+    const Case cases[] = {
+        {"auctions-car", car("1e-7"), false, true},
+        {"auctions-car", car("0"), false, true},
+        {"auctions-car", car("-3"), false, true},
+        {"auctions-car", car("0.49"), false, true},
+        {"auctions-car", car("0.5"), true, false},
+        {"auctions-car", car("0.9"), true, false},
+        {"auctions-car", car("1e300"), true, false},      // One of the market's own super deals.
+        {"auctions-car", car(R"("1e-7")"), true, false},  // Unreadable: the fallback car at half its value.
+        {"auctions-car", "null", true, false},
+        {"free-gems", "2000", true, false},
+        {"free-gems", "2001", false, true},
+        {"free-gems", "4294967297", false, true},
+        {"free-gems", "99999999999999999999999", false, true},
+        {"free-gems", "-4294967297", false, false},
+        {"free-gems", "1e3", false, false},
+        {"free-cash", "1250000", true, false},
+        {"free-cash", "1250001", false, true},
+        {"free-cash", "2147483647", false, true},
+        {"free-cash", "-5", false, false},
+        {"free-cash", "NaN", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " " + c.value);
+        const std::size_t offersBefore = InventoryManager::Instance().GetCurrentAdvertisements().size();
+        game.ClearRecords();
+        game.OpenLink(LinkWith({{c.key, c.value}}));
+        game.Wait(0.5);
+        EXPECT_EQ(TagValues(game, "IS-push-reward-granted").size(), c.granted ? 1U : 0U);
+        EXPECT_EQ(TagValues(game, "IS-warning").size(), c.warned ? 1U : 0U);
+        const auto& offers = InventoryManager::Instance().GetCurrentAdvertisements();
+        if (c.key != "auctions-car") continue;
+        ASSERT_EQ(offers.size(), offersBefore + (c.granted ? 1 : 0));
+        if (!c.granted) continue;
+        const AdvertisementData& offer = *offers.back();
+        EXPECT_GE(offer.price, offer.carData->MarketValue() / 2);
+        EXPECT_LT(offer.price, offer.carData->MarketValue());
+        EXPECT_EQ(offer.advertisementSubtype, AdvertisementData::AdvertisementSubtype::SuperDeal);
+    }
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
 TEST(LinksTest, EveryViewNameLeadsToItsView) {

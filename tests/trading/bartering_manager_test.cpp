@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/utility/date_time.h"
 #include "support/core_game.h"
 #include "trading/advertising/advertising_manager.h"
+#include "trading/clients/client_generator.h"
 
 namespace torvane {
 namespace {
@@ -93,6 +95,19 @@ TEST(ClientGenerator, RequestsFollowTheGarageOrElseTheCash) {
     const ClientPtr collector = generator.MakeClient(0);
     EXPECT_TRUE(collector->isUnique);
     EXPECT_EQ(collector->requestedCar->carName, "Hero");
+}
+
+// The request card shows the year and the sell chance reads the age, so a request near an owned car's age must carry
+// the year of that age.
+TEST(ClientGenerator, AMatchingRequestIsDatedByItsOwnAge) {
+    CoreGame game([](PlayerProfile& profile) { profile.cars = {MakeCar("Zeffa")}; });
+    const int ownedAge = game.Profile().cars[0]->age;
+    for (int request = 0; request < 50; ++request) {
+        const CarPtr car = Utility::GetMatchingCar();
+        EXPECT_EQ(car->carName, "Zeffa");
+        EXPECT_LE(std::abs(car->age - ownedAge), 1);
+        EXPECT_EQ(car->yearOfProduction, DateTime::Now().Local().year - car->age);
+    }
 }
 
 TEST(AdvertisingManager, BillboardsAreLitUntilAnExtendedCampaignEnds) {

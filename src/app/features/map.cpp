@@ -40,8 +40,10 @@ void AddTown(Node& scene, UIManager& ui) {
     ConnectTownToSelling(map, town);
     ConnectHooks<MapInterfaceHooks>(town);
     ConnectHooks<MapViewHooks>(town);
-    ConnectHooks<MapInputHooks>(TownView::AddTo(ui.Layer(UiLayer::MapWorld), map));
+    TownView& view = TownView::AddTo(ui.Layer(UiLayer::MapWorld), map);
+    ConnectHooks<MapInputHooks>(view);
     auto& window = ui.AddView<MapWindow>(UIManager::View::Map);
+    for (Widget* area : window.FloatingAreas()) view.KeepLabelsClearOf(*area);
     ConnectHooks<MapWindowHooks>(window);
     window.WillHide.Subscribe(town, [] { AdvertisingPanel::Instance().Hide(); });
     ui.SetRole(UIManager::Role::Customization, ui.AddWindow<CustomizationWindow>(UiLayer::Popups));

@@ -2,6 +2,7 @@
 #include "core/settings/net_time_manager.h"
 #include "map/town/town_view.h"
 #include "map/window/map_window.h"
+#include "platform/runtime/runtime.h"
 #include "services/daily/daily_reward_window.h"
 #include "services/links/linking_manager.h"
 #include "services/links/notifications_manager.h"
@@ -24,6 +25,10 @@ void AddDailyReward(UIManager& ui) {
     };
     MapWindow::Instance().Shown.Subscribe(daily, offerOnMap);
     NetTimeManager::Instance().netTimeArrived.Subscribe(daily, offerOnMap);
+    // A new day may have begun while the game was in the background. On the next frame, once the clock has heard of it.
+    Runtime::Current().pauseChanged.Subscribe(daily, [&daily, offerOnMap](bool paused) {
+        if (!paused) daily.After(0, offerOnMap);
+    });
 }
 
 void AddLinks(Node& scene, UIManager& ui) {

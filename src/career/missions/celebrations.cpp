@@ -38,6 +38,8 @@ void LevelUpPanel::Play() {
                    .AppendCallback([this] {
                        layout.stars->Burst(36);
                        AudioManager::Play("reward2");
+                       // Softer, under the fanfare, for the burst of stars.
+                       AudioManager::Play("fireworks", 0.7f);
                    })
                    .Join(layout.ribbon->TweenAlpha(1, 0.15f))
                    .Join(layout.glow->TweenScale(1, 0.1f))

@@ -5,6 +5,7 @@
 #include "core/inventory/inventory_manager.h"
 #include "platform/widgets/canvas.h"
 #include "trading/clients/bartering_manager.h"
+#include "trading/selling/bartering_car_card.h"
 #include "ui/guide/hand_for_tutorial.h"
 #include "ui/rewards/reward_helper.h"
 #include "ui/windows/ui_manager.h"
@@ -13,8 +14,12 @@ namespace torvane {
 namespace {
 
 constexpr float kSafeChance = 0.8f, kRiskyChance = 0.3f;
-// The hand points up and a little to the left.
-constexpr float kHandFromBelow = 60;
+// On the slider the hand points up along the track from low on its right, with its palm clear of the place-offer button
+// below; the palm spans about this much of the track.
+constexpr float kHandFromBelow = 25;
+constexpr float kPalmAlongTrack = 160;
+// From the right-hand end of the place-offer button, clear of its caption.
+constexpr float kFingertipInOfferButton = 60;
 // The action of both lessons that follows their last sale.
 constexpr int kSoldAction = 13;
 
@@ -33,6 +38,16 @@ BarteringManager& Clients() {
 
 void FillClientForFirstCar() {
     Clients().FillInitialClient(*InventoryManager::Profile().cars.at(0));
+}
+
+// The fingertip just inside the lower edge of a car card, under its picture: the hand then points up from below the
+// card, and a tap where the fingertip is reaches the card.
+Vec2 UnderCarPicture(Widget& entry) {
+    constexpr float kInside = 16;
+    const auto* card = entry.FindFirst<BarteringLargeCarPanel>();
+    const Widget* picture = card ? card->layout.picture : nullptr;
+    const float across = picture ? picture->CanvasCenter().x - entry.CanvasCenter().x : 0;
+    return {across, entry.GetSize().y / 2 - kInside};
 }
 
 bool IsCampaignActive() {
@@ -57,12 +72,17 @@ void SellingLesson::AskToPickCar(std::string text) {
         WhenThere(TutorialStage::ClientCarEntry, [this, text](Widget& entry) {
             Speech speech = Prompt(text, Position::Bottom, {entry});
             speech.targetTransform = entry;
-            speech.customPointerPosition = {120, 60};
+            speech.customPointerPosition = UnderCarPicture(entry);
             speech.highlightedObjectClickCallback = Next();
             Bubble().Show(std::move(speech));
             entry.PunchScale(0.1f, 0.3f);
         });
     });
+}
+
+void SellingLesson::ShowWhatIsLeft() {
+    // The sold car is gone from the garage; the bubble that praises the sale stands over the cars that are left.
+    TutorialStage::BackToCarList();
 }
 
 void SellingLesson::OnSliderChanged(Action action) {
@@ -75,7 +95,8 @@ void SellingLesson::ShowHandMovingSlider() {
     const float reach = stage.barteringSlider->Track().GetSize().x * 0.45f;
     hand.DoNotAnimate();
     hand.SetRotation(kHandFromBelow);
-    hand.SetPosition({reach, 24});
+    // The palm trails to the right, so the sweep stops short of the plus button.
+    hand.SetPosition({reach - kPalmAlongTrack, 24});
     hand.TweenPosition({-reach, 24}, 1.3f).Eased(Ease::InOutSine).Delayed(0.3f).Loops(kForever, LoopType::Yoyo);
     OnSliderChanged([this] { tutorial.DestroyHand(); });
 }
@@ -93,10 +114,12 @@ void TutorialBarteringState::Perform(int action) {
         case 1:
             stage.barteringSlider->SetNormalizedValue(0.1f);
             GuideSliderTo(kSafeChance, Price::Raise);
-            return Bubble().Show(
+            Bubble().Show(
                 Prompt("Use <color=#04AE00><b>slider</b></color> to <color=#04AE00><b>set</b></color> your "
                        "<color=#04AE00><b>offer</b></color>!",
                        Position::MiddleHigher, {stage.offerCard}));
+            // A moment to read the bubble before the slider takes touches.
+            return BlockInput(1);
         case 2:
             return GuideOffer("<color=#04AE00><b>Place</b></color> your offer.", true);
         case 3:
@@ -141,6 +164,7 @@ void TutorialBarteringState::Perform(int action) {
             tutorial.DestroyHand();
             CloseBubble();
             return AfterSpinner([this] {
+                ShowWhatIsLeft();
                 Bubble().Show(Line(
                     "<color=#04AE00><b>Good job!</b></color> You sold your last car!", Position::Bottom,
                     [this] {
@@ -170,7 +194,10 @@ void TutorialBarteringState::GuideSliderTo(float chance, Price direction) {
     auto& dot = slider.Track().Add<TutorialSliderDot>(slider, chance, TutorialStage::SellChanceAt);
     HandForTutorial& hand = tutorial.CreateHand(slider.Track());
     hand.DoNotAnimate();
-    hand.SetRotation(kHandFromBelow);
+    // The palm trails behind the fingertip, so that it never hides the dot that it moves to.
+    const bool towardsRight = dot.CanvasCenter().x > slider.Knob().CanvasCenter().x;
+    hand.SetScale({towardsRight ? -1 : 1, 1});
+    hand.SetRotation(towardsRight ? -kHandFromBelow : kHandFromBelow);
     hand.SetCanvasCenter(slider.Knob().CanvasCenter() + Vec2(0, 16));
     hand.TweenPosition(hand.PositionFor(dot.CanvasCenter() + Vec2(0, 16)), 1).Loops(kForever);
 
@@ -210,8 +237,7 @@ void TutorialBarteringState::GuideOffer(std::string text, bool succeeds, int lab
         if (labelPulses != 0) stage.sellChanceLabel->PunchScale(0.2f, 0.5f, 3).Loops(labelPulses);
         co_await Until([] { return !GetCanvas().IsPointerDown(); });
         HandForTutorial& hand = tutorial.CreateHand(*stage.placeOfferButton);
-        hand.SetRotation(45);
-        hand.SetPosition({220, 20});
+        hand.SetPosition({stage.placeOfferButton->GetSize().x / 2 - kFingertipInOfferButton, 0});
         stage.SetPlaceOfferButtonInteractable(true);
     });
 }
@@ -272,8 +298,10 @@ void TutorialBarteringSecondState::Perform(int action) {
         case 5:
             return OfferFreeGem();
         case kSoldAction:
-            return AfterSpinner(
-                [this] { Bubble().Show(Line("Car sold. Solid work!", Position::Bottom, [this] { OnCarSold(); })); });
+            return AfterSpinner([this] {
+                ShowWhatIsLeft();
+                Bubble().Show(Line("Car sold. Solid work!", Position::Bottom, [this] { OnCarSold(); }));
+            });
         default:
             return;
     }
@@ -292,8 +320,12 @@ void TutorialBarteringSecondState::OnOfferPlaced() {
     }
     ++clientsRejected;
     if (!IsCampaignActive()) return JumpTo(3);
-    // Only after the spinner, or the new client would get the old one's refusal.
-    AfterSpinner([this] { StartWithNewClient(); });
+    // With a campaign running the next client comes at once, and the hand waits on the slider for the player's pick.
+    // Input stays off until the spinner has shown the refusal, or the new client would get the old one's.
+    AfterSpinner([this] {
+        Clients().FillClient();
+        JumpTo(1);
+    });
 }
 
 void TutorialBarteringSecondState::OnClientLost() {

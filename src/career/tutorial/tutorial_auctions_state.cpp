@@ -1,6 +1,7 @@
 #include "career/tutorial/tutorial_auctions_state.h"
 
 #include "career/tutorial/tutorial_fsm.h"
+#include "platform/kit/solid_button.h"
 #include "trading/market/auctions_manager.h"
 #include "ui/guide/hand_for_tutorial.h"
 #include "ui/windows/ui_manager.h"
@@ -8,8 +9,18 @@
 namespace torvane {
 namespace {
 
-// From the middle of an offer's card to its buy button.
-constexpr Vec2 kToBuyButton{330, 110};
+// Whence the hand comes up to the second offer's price button.
+constexpr Vec2 kApproach{24, 36};
+
+// From the middle of an offer's card to the lower right of its price button, where the hand points up at it with its
+// palm off the card's figures. The button moves with the card's width, which the window's shape sets.
+Vec2 ToBuyButton(Widget& offer) {
+    const auto* price = offer.FindFirst<SolidButton>();
+    if (!price) return {0, 0};
+    const Rect button = price->CanvasRect();
+    return button.Center() + button.Size() * Vec2(0.3f, 0.3f) - offer.CanvasCenter();
+}
+
 // The bubble that sends the player on to sell.
 constexpr int kLastAction = 5;
 
@@ -39,7 +50,7 @@ void TutorialAuctionsState::Perform(int action) {
                 [] { return TutorialStage::MarketOfferEntry(0); },
                 [this](Widget& offer) {
                     HandForTutorial& hand = tutorial.CreateHand(offer);
-                    hand.SetPosition(kToBuyButton);
+                    hand.SetPosition(ToBuyButton(offer));
                     hand.SetRotation(45);
                     Bubble().Show(Prompt(
                         "That <color=#04AE00><b>truck</b></color> looks good. <color=#04AE00><b>Buy it!</b></color>",
@@ -72,10 +83,11 @@ void TutorialAuctionsState::Perform(int action) {
 
 void TutorialAuctionsState::AskForSecondTruck(Widget& secondOffer) {
     Widget& firstOffer = *TutorialStage::MarketOfferEntry(0);
-    const Vec2 up = firstOffer.CanvasCenter() - secondOffer.CanvasCenter();
     HandForTutorial& hand = tutorial.CreateHand(secondOffer);
     hand.SetRotation(45);
-    hand.SetMultiPosAnim({kToBuyButton + up, kToBuyButton}, 1.8f);
+    // Comes up to the second offer's button from below, so that its palm never lies on either card's prices.
+    const Vec2 atButton = ToBuyButton(secondOffer);
+    hand.SetMultiPosAnim({atButton + kApproach, atButton}, 1.8f);
     Bubble().Show(Prompt("Nice deal! Now, <color=#04AE00><b>buy one more truck</b></color>!", Position::Bottom,
                          {firstOffer, secondOffer}));
 }

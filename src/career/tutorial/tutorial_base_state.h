@@ -38,6 +38,9 @@ protected:
     void Later(float realSeconds, Action action) const;
     // Input is off for that long, and on again for the action.
     void AfterPause(float realSeconds, Action action) const;
+    void BlockInput(float realSeconds) const {
+        AfterPause(realSeconds, [] {});
+    }
     // As soon as `find` answers with a widget.
     void WhenThere(std::function<Widget*()> find, std::function<void(Widget&)> action) const;
 

@@ -13,6 +13,7 @@
 #include "core/inventory/inventory_manager.h"
 #include "core/profile/saved_documents.h"
 #include "core/saving/cloud_save_manager.h"
+#include "core/utility/saturating.h"
 #include "map/buildings/interactive_building.h"
 #include "map/town/map_manager.h"
 #include "map/window/map_window.h"
@@ -171,7 +172,7 @@ void TutorialFSM::TutorialFinished(bool mainTutorial) {
     });
     if (mainTutorial) {
         AnalyticsManager::Instance().LogTutorialFinishedEvent(
-            static_cast<int>(DateTime::Now().SecondsSince(tutorialStartTime)));
+            TruncateToInt(DateTime::Now().SecondsSince(tutorialStartTime)));
         Finished.Raise();
     }
 }

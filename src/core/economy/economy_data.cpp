@@ -7,19 +7,32 @@
 namespace torvane {
 namespace {
 
-constexpr int kLongestRentInMinutes = std::numeric_limits<int>::max() / 60;
+// The remote configuration may replace the record, so the ranges in which the game works are checked here, well
+// around the values that we ship.
+constexpr int kLongestRentInMinutes = 7 * 24 * 60;
+constexpr int kHighestCashPrice = 100'000'000;
+constexpr int kHighestGemPrice = 100'000;
+constexpr float kHighestSlotPriceMultiplier = 10;
+constexpr int kLongestPaintTimeInSeconds = 7 * 24 * 60 * 60;
+constexpr int kHighestGemValue = 1'000'000;
 
 template <class Number>
-void RequireForEachStyle(const JsonArchive& json, const std::string& name, const std::vector<Number>& values) {
+void RequireForEachStyle(const JsonArchive& json, const std::string& name, const std::vector<Number>& values,
+                         Number highest) {
     json.Require(std::ssize(values) >= CarData::kStyleCount, name + " needs a value for each style");
     json.Require(std::ranges::min(values) >= 0, name + " holds a negative value");
+    json.Require(std::ranges::max(values) <= highest, fmt::format("{} holds a value above {}", name, highest));
 }
 
 }  // namespace
 
 void ColorData::Validate(const JsonArchive& json) const {
-    json.Require(percentagePaintPrice >= 0 && paintTimeInSeconds >= 0, "the price and the time cannot be negative");
-    json.Require(percentageIncreaseMarketPrice > 0, "percentageIncreaseMarketPrice must be positive");
+    json.Require(percentagePaintPrice >= 0 && percentagePaintPrice <= 1, "percentagePaintPrice must be 0 to 1");
+    json.Require(paintTimeInSeconds >= 0 && paintTimeInSeconds <= kLongestPaintTimeInSeconds,
+                 fmt::format("paintTimeInSeconds must be 0 to {}", kLongestPaintTimeInSeconds));
+    // The paint factor multiplies the car's value.
+    json.Require(percentageIncreaseMarketPrice >= 0.5f && percentageIncreaseMarketPrice <= 3,
+                 "percentageIncreaseMarketPrice must be 0.5 to 3");
 }
 
 void EconomyData::Fields(JsonArchive& json) {
@@ -30,18 +43,22 @@ void EconomyData::Fields(JsonArchive& json) {
 }
 
 void EconomyData::Validate(const JsonArchive& json) const {
-    RequireForEachStyle(json, "garagePrices", garagePrices);
-    RequireForEachStyle(json, "garagePremiumPrices", garagePremiumPrices);
-    RequireForEachStyle(json, "garageRentSoftPrices", garageRentSoftPrices);
-    RequireForEachStyle(json, "garageRentPremiumPrices", garageRentPremiumPrices);
-    RequireForEachStyle(json, "garageSlotBasePrices", garageSlotBasePrices);
-    RequireForEachStyle(json, "garageSlotPriceMultipliers", garageSlotPriceMultipliers);
+    RequireForEachStyle(json, "garagePrices", garagePrices, kHighestCashPrice);
+    RequireForEachStyle(json, "garagePremiumPrices", garagePremiumPrices, kHighestGemPrice);
+    RequireForEachStyle(json, "garageRentSoftPrices", garageRentSoftPrices, kHighestCashPrice);
+    RequireForEachStyle(json, "garageRentPremiumPrices", garageRentPremiumPrices, kHighestGemPrice);
+    RequireForEachStyle(json, "garageSlotBasePrices", garageSlotBasePrices, kHighestCashPrice);
+    RequireForEachStyle(json, "garageSlotPriceMultipliers", garageSlotPriceMultipliers, kHighestSlotPriceMultiplier);
     json.Require(garageRentTimeInMinutes > 0 && garageRentTimeInMinutes <= kLongestRentInMinutes,
                  "garageRentTimeInMinutes is out of range");
     json.Require(std::min({clientSpeedUpPremiumCurrencyPrice, clientSpeedUpSoftCurrencyPrice,
                            auctionsSpeedUpPremiumCurrencyPrice, auctionsSpeedUpSoftCurrencyPrice}) >= 0,
                  "a speed-up has a negative price");
-    json.Require(gemValue > 0, "gemValue must be positive");
+    json.Require(std::max(clientSpeedUpPremiumCurrencyPrice, auctionsSpeedUpPremiumCurrencyPrice) <= kHighestGemPrice &&
+                     std::max(clientSpeedUpSoftCurrencyPrice, auctionsSpeedUpSoftCurrencyPrice) <= kHighestCashPrice,
+                 "a speed-up price is too high");
+    json.Require(gemValue > 0 && gemValue <= kHighestGemValue,
+                 fmt::format("gemValue must be 1 to {}", kHighestGemValue));
     for (const CarType& type : Config<CarsConfig>().carTypes) {
         json.Require(colorData.size() >= type.availableColors.size(),
                      "colorData needs an entry for each colour of the type " + NameOf(type.style));

@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kUpdateRewardVersionCode = 264;
 constexpr std::int64_t kShortOfCash = 9'999;
-constexpr int kSuperCarRewardPaidValue = 5'000'000;
 constexpr float kCheerDelaySeconds = 0.5f;
 constexpr std::array kSalesMilestones{10, 30, 40, 50};
 constexpr int kReportedRentals = 2;
@@ -84,7 +83,11 @@ void InventoryManager::Load() {
     profileWasUnreadable = !stored && HoldsDocument(profileText);
     needsTutorial = !stored || !IsTutorialCompleted();
     marketData = {};
-    if (IsTutorialCompleted()) marketData = ReadOrKeep<MarketData>(kMarketKey, marketText).value_or(MarketData());
+    if (IsTutorialCompleted()) {
+        std::optional<MarketData> market = ReadOrKeep<MarketData>(kMarketKey, marketText);
+        marketWasUnreadable = !market && HoldsDocument(marketText);
+        if (market) marketData = std::move(*market);
+    }
 
     if (needsTutorial) {
         playerProfile = CreateNewPlayerProfile();
@@ -201,8 +204,7 @@ void InventoryManager::BuyCarFromMap(CarPtr car, int gemsPrice) {
     const auto offer = std::make_shared<AdvertisementData>();
     offer->advertisementType = AdvertisementData::AdvertisementType::Map;
     offer->price = car->paidValue;
-    offer->priceDifference =
-        Utility::RoundToInt((static_cast<float>(car->paidValue) / static_cast<float>(car->MarketValue()) - 1) * 100);
+    offer->priceDifference = Utility::PriceDifference(car->paidValue, car->MarketValue());
     offer->carData = std::move(car);
     ProcessCarPurchase(offer);
 }
@@ -249,9 +251,9 @@ CarPtr InventoryManager::GetAndBuyCarTutorialReward() {
     return AddRewardCar(Utility::GetRandomInitialCar(), 0);
 }
 
-CarPtr InventoryManager::GetAndBuySuperCarReward() {
+CarPtr InventoryManager::GetAndBuySuperCarReward(int paidValue) {
     const CarType& supers = Config<CarsConfig>().TypeOf(CarData::Style::Super);
-    return AddRewardCar(Utility::GetRandomCar(supers), kSuperCarRewardPaidValue);
+    return AddRewardCar(Utility::GetRandomCar(supers), paidValue);
 }
 
 CarPtr InventoryManager::AddRewardCar(CarPtr car, int paidValue) {

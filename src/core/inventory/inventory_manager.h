@@ -54,7 +54,8 @@ public:
     // A gift: no counters and no save.
     void AddCar(CarPtr car);
     CarPtr GetAndBuyCarTutorialReward();
-    CarPtr GetAndBuySuperCarReward();
+    // A random super car that cost this much.
+    CarPtr GetAndBuySuperCarReward(int paidValue);
     // Lowers what was paid for the newest car.
     void OnRefundGranted(int refund);
     int GetCarCountOfStyle(CarData::Style style) const { return playerProfile.GetCarsCountInGarage(style); }
@@ -94,6 +95,7 @@ public:
     bool needsTutorial = false;
     bool showRewardForUpdate = false;
     bool profileWasUnreadable = false;  // The player starts anew, and should be told.
+    bool marketWasUnreadable = false;   // So are the offers.
 
     Event<int> carsChanged;
     Event<int> carsSoldChanged;

@@ -14,6 +14,10 @@ namespace {
 constexpr std::int64_t kWrappedBelow = -1'147'483'648;
 constexpr std::int64_t kWrapAddend = 4'294'967'294;
 constexpr int kFreeBillboardId = 1;
+// Beyond these a save has been edited: no player buys ten thousand slots or keeps a car for two centuries.
+constexpr int kMostSlots = 10'000;
+constexpr int kOldestCar = 200;
+constexpr int kLongestMileage = 10'000'000;
 
 bool IsUsable(const CarPtr& car) {
     return car && car->IsInCatalogue();
@@ -42,13 +46,45 @@ void ConvertOverflownValues(PlayerProfile& profile) {
     }
 }
 
+template <class Number>
+void RaiseToZero(Number& value) {
+    value = std::max<Number>(value, 0);
+}
+
+// A save is a file that a player can edit. Operations that spend never check the balance, and a car's value is a
+// power of its age and mileage, so none of these may be out of range.
+void RepairCar(CarData& car) {
+    car.age = std::clamp(car.age, 1, kOldestCar);
+    car.mileage = std::clamp(car.mileage, 0, kLongestMileage);
+    RaiseToZero(car.paidValue);
+}
+
+void RepairAmounts(PlayerProfile& profile) {
+    RaiseToZero(profile.softCurrency);
+    RaiseToZero(profile.premiumCurrency);
+    RaiseToZero(profile.totalCashSpent);
+    for (const CarPtr& car : profile.cars) RepairCar(*car);
+    RaiseToZero(profile.containersRefreshNumber);
+    RaiseToZero(profile.rewardedAdsSeenTotal);
+    RaiseToZero(profile.rewardedAdsGemPackSeen);
+    RaiseToZero(profile.carShowData.reward);
+    RaiseToZero(profile.uniqueCarSecondsLeft);
+}
+
+// Slots that a player could never have bought overflow the sums of the garage screen.
+int RepairSlots(int stored, int configured) {
+    return stored < 0 ? configured : std::min(stored, kMostSlots);
+}
+
 void RepairGarages(PlayerProfile& profile) {
     std::vector<GarageData> garages;
     for (GarageData garage : Config<InventoryConfig>().initialGaragesData) {
         if (const GarageData* stored = profile.GetGarageData(garage.garageType)) {
-            const CarData::Style required = garage.garageRequiredToUnlock;
+            const GarageData configured = garage;
             garage = *stored;
-            if (!IsKnown(garage.garageRequiredToUnlock)) garage.garageRequiredToUnlock = required;
+            if (!IsKnown(garage.garageRequiredToUnlock))
+                garage.garageRequiredToUnlock = configured.garageRequiredToUnlock;
+            garage.slots = RepairSlots(garage.slots, configured.slots);
         } else {
             const int cars = profile.GetCarsCountInGarage(garage.garageType);
             garage.isUnlocked = cars > 0;
@@ -64,15 +100,21 @@ void RepairClient(ClientPtr& client) {
     if (!client) return;
     if (!client->requestedCar || !client->requestedCar->IsInCatalogue())
         client->requestedCar = std::make_shared<CarData>();
+    RaiseToZero(client->budget);
+    RepairCar(*client->requestedCar);
     client->refusals = std::clamp(client->refusals, 0, ClientData::kMaxOffers);
     client->offeredPrices.resize(ClientData::kMaxOffers);
+    for (int& price : client->offeredPrices) RaiseToZero(price);
 }
 
 void RepairContainers(PlayerProfile& profile) {
     for (DrawnPortContainer& container : profile.currentPortContainers) {
         const auto dropped = std::erase_if(container.rewards, [](const DrawnPortContainerReward& reward) {
-            return !IsKnown(reward.type) || (CarStyleOf(reward.type) && !IsUsable(reward.carData));
+            return !IsKnown(reward.type) || (CarStyleOf(reward.type) && !IsUsable(reward.carData)) || reward.amount < 0;
         });
+        for (DrawnPortContainerReward& reward : container.rewards) {
+            if (reward.carData) RepairCar(*reward.carData);
+        }
         if (dropped > 0) ReportWarning("A container's unknown rewards were dropped");
     }
 }
@@ -98,6 +140,7 @@ void RepairProfile(PlayerProfile& profile) {
     RepairClient(profile.currentClient);
     RepairContainers(profile);
     ConvertOverflownValues(profile);
+    RepairAmounts(profile);
     RepairGarages(profile);
     if (!profile.auctionsIntroduced) profile.lastContainersDeliveryTimeBinary = OverdueDeliveryTime();
     if (profile.customizationData.ownedBillboardCustomizationsIds.empty()) GiveFreeBillboard(profile.customizationData);
@@ -113,6 +156,12 @@ void RepairMarket(MarketData& market, PlayerProfile& profile) {
         return !IsUsable(offer->carData) || !IsKnown(offer->advertisementType) || !IsKnown(offer->advertisementSubtype);
     });
     if (dropped > 0) ReportWarning("The market's unknown offers were dropped");
+    // An offer for nothing would pay the buyer or give the car away; a timed one that has run out is sold.
+    const auto worthless = std::erase_if(market.currentAdvertisements, [](const AdvertisementPtr& offer) {
+        return offer->price <= 0 || (offer->isTimedOffer && offer->timeLeft <= 0);
+    });
+    if (worthless > 0) ReportWarning("The market's offers without a price or time were dropped");
+    for (const AdvertisementPtr& offer : market.currentAdvertisements) RepairCar(*offer->carData);
 }
 
 }  // namespace torvane

@@ -3,6 +3,7 @@
 #include "core/economy/economy_manager.h"
 #include "core/hooks/career_hooks.h"
 #include "core/inventory/inventory_manager.h"
+#include "core/utility/saturating.h"
 
 namespace torvane {
 
@@ -27,6 +28,10 @@ void GarageData::SetRentalTimeInSeconds(int seconds) {
     rentalTimeInSeconds = seconds;
     RentalTimeUpdated.Raise(seconds);
     RefreshUnlockState();
+}
+
+int GarageData::NextSlotNumber() const {
+    return SaturateToInt(std::int64_t{slots} + 1);
 }
 
 void GarageData::CalculateRemainingRentalTime() {

@@ -17,6 +17,8 @@ struct GarageData {
     void CalculateRemainingRentalTime();
     // Ends a rental that is both out of time and empty.
     void RefreshUnlockState();
+    // The number of the slot that a purchase would add; it stops at the largest int.
+    int NextSlotNumber() const;
 
     void Fields(JsonArchive& json);
 

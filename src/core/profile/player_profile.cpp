@@ -84,6 +84,11 @@ void PlayerProfile::CarSold(const CarData& carData, int price) {
     AddSaturating(this->*ofStyle.profit, profit);
 }
 
+int PlayerProfile::CountContainersRefresh() {
+    AddSaturating(containersRefreshNumber, 1);
+    return containersRefreshNumber;
+}
+
 void PlayerProfile::IncreasePlayersLevel() {
     AddSaturating(level, 1);
     AnalyticsManager::Instance().LevelUp(level);

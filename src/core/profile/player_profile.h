@@ -26,6 +26,8 @@ struct PlayerProfile {
     // Records the statistics of a sale.
     void CarSold(const CarData& carData, int price);
     void IncreasePlayersLevel();
+    // Counts one more delivery of containers, and gives the new count.
+    int CountContainersRefresh();
     void TriggerLevelUpEvent() const { LevelUp.Raise(level); }
 
     void Fields(JsonArchive& json);

@@ -15,7 +15,7 @@ bool HoldsDocument(std::string_view text) {
 }
 
 std::optional<PlayerProfile> ReadProfile(std::string_view text) {
-    return FromJson<PlayerProfile>(text);
+    return FromJson<PlayerProfile>(text, nullptr, HoldsAField);
 }
 
 void KeepUnreadable(std::string_view key, std::string_view text, std::string_view reason) {

@@ -25,12 +25,15 @@ std::optional<PlayerProfile> ReadProfile(std::string_view text);
 // holds another, so that it can still be rescued by hand.
 void KeepUnreadable(std::string_view key, std::string_view text, std::string_view reason = "it cannot be read");
 
-// Reads the document that is stored under `key`, keeping the text when it is unreadable.
+// Reads the document that is stored under `key`, keeping the text when it is unreadable. That includes a document of
+// some other kind: JSON that is not an object, or one without any of the record's keys. The game writes every key of
+// the profile, so its empty object is such a one too; the market and the log may be saved as the empty object.
 template <class T>
 std::optional<T> ReadOrKeep(std::string_view key, std::string_view text) {
     if (!HoldsDocument(text)) return std::nullopt;
     std::string error;
-    std::optional<T> record = FromJson<T>(text, &error);
+    std::optional<T> record =
+        FromJson<T>(text, &error, std::is_same_v<T, PlayerProfile> ? HoldsAField : HoldsAFieldOrNothing);
     if (!record) KeepUnreadable(key, text, error);
     return record;
 }

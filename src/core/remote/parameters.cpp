@@ -7,47 +7,162 @@
 namespace torvane {
 namespace {
 
+// The ranges in which the economy still works. They are wide around the values that we ship, and narrow enough that
+// no car is worth nothing or billions, no auction starts below zero and no pack gives away the bank.
 template <class Number>
-bool AllPositive(const std::vector<Number>& values) {
-    return std::ranges::all_of(values, [](Number value) { return value > 0; });
-}
+struct Range {
+    Number lowest;
+    Number highest;
+
+    // False for NaN as well.
+    bool Holds(Number value) const { return value >= lowest && value <= highest; }
+    bool HoldsAll(const std::vector<Number>& values) const {
+        return std::ranges::all_of(values, [this](Number value) { return Holds(value); });
+    }
+    std::string Text() const { return fmt::format("{} to {}", lowest, highest); }
+};
+
+constexpr Range<int> kPackGems{1, 100'000};
+constexpr Range<int> kPackCash{1, 100'000'000};
+// A car's value is a product of these to the power of its engine, drive and thousands of miles, so they must stay
+// near 1: a mileage factor of 0.9 leaves a hundred-thousand-mile car worth nothing, and one of 2 worth billions.
+constexpr Range<float> kEngineFactor{0.8f, 1.5f};
+constexpr Range<float> kTransmissionFactor{0.8f, 1.5f};
+constexpr Range<float> kMileageFactor{0.97f, 1.0f};
+constexpr Range<float> kPriceIncreaseFactor{1, 50};
+constexpr Range<float> kStartingPriceMultiplier{0.5f, 3};
+constexpr Range<int> kProportion{1, 100};
+constexpr Range<int> kBasePrice{5'000, 10'000'000};
+constexpr Range<float> kWeight{0, 1};
+constexpr Range<int> kSpinAmount{0, 10'000'000};
+constexpr Range<int> kWeeklyGems{0, 10'000};
+constexpr Range<float> kBuyNowOptionFactor{0.5f, 5};
+constexpr Range<int> kLongDuration{60, 7 * 24 * 60 * 60};  // Seconds.
+constexpr Range<int> kWelcomePackMinutes{1, 7 * 24 * 60};
+constexpr Range<int> kAdvertisingCampaigns{0, 20};
+
+// Collects the refusals of one reply.
+class Checker {
+public:
+    Checker(Parameters& reply, const Parameters& inForce) : reply(reply), inForce(inForce) {}
+
+    // Puts back the value in force unless it works.
+    template <class T>
+    void Keep(const char* name, T Parameters::*field, bool works, const std::string& range) {
+        if (works) return;
+        reply.*field = inForce.*field;
+        refused.push_back(fmt::format("{} must be {}", name, range));
+    }
+
+    // A factor that the game takes only when it is positive.
+    void KeepFactor(const char* name, float Parameters::*field, Range<float> range) {
+        const float value = reply.*field;
+        Keep(name, field, (value <= 0 && value == value) || range.Holds(value), "0 or " + range.Text());
+    }
+
+    template <class Number>
+    void KeepEach(const char* name, std::vector<Number> Parameters::*field, std::size_t count, Range<Number> range) {
+        const std::vector<Number>& values = reply.*field;
+        Keep(name, field, values.size() >= count && range.HoldsAll(values),
+             fmt::format("{} or more values of {}", count, range.Text()));
+    }
+
+    Parameters& reply;
+    const Parameters& inForce;
+    std::vector<std::string> refused;
+};
 
 }  // namespace
 
-void DailySpinData::Validate(const JsonArchive& json) const {
-    json.Require(std::ranges::all_of(rewardTypes, IsKnown<DailyRewardType>), "rewardTypes holds an unknown kind");
-    json.Require(std::ranges::none_of(rewardAmounts, [](int amount) { return amount < 0; }),
-                 "rewardAmounts holds a negative amount");
+bool DailySpinData::Works() const {
+    return rewardTypes.size() == rewardAmounts.size() && std::ranges::all_of(rewardTypes, IsKnown<DailyRewardType>) &&
+           kSpinAmount.HoldsAll(rewardAmounts) && kSpinAmount.Holds(weeklyCash) && kWeeklyGems.Holds(weeklyGems);
 }
 
 void Parameters::Fields(JsonArchive& json) {
     JSON_EACH(json, gemAmounts, cashPrices, cashAmounts, carEngineFactor, carTransmissionFactor, carMileageFactor,
-              auctionPriceIncreaseFactor, typeWeight, yearWeight, mileageWeight, engineWeight, drivetrainWeight,
-              economyData, dailySpinData, startingPriceMultipliers, carSpecifications, notificationsEnabled,
+              auctionPriceIncreaseFactor, typeWeight, yearWeight, mileageWeight, engineWeight, drivetrainWeight)
+    if (!json.IsReading()) json("economyData", economyData);
+    JSON_EACH(json, dailySpinData, startingPriceMultipliers, carSpecifications, notificationsEnabled,
               speedUpCashOptionEnabled, additionalIapEnabled, clientWithMatchingCarProportion,
               clientWithMatchingStyleProportion, notificationMessage, numberOfAdvertisingCampaigns, allGaragesUnlocked,
               buyNowOptionFactor, carShowDuration, skipTutorialEnabled, containersInterval, allowRatePopup,
               whatsNewMessages, welcomePackDurationInMinutes)
 }
 
-void Parameters::Validate(const JsonArchive& json) const {
+std::vector<std::string> Parameters::KeepWorkingValues(const Parameters& inForce) {
     const Parameters defaults;
-    for (const auto& [name, packs] : {std::pair{"gemAmounts", &Parameters::gemAmounts},
-                                      {"cashPrices", &Parameters::cashPrices},
-                                      {"cashAmounts", &Parameters::cashAmounts}}) {
-        json.Require((this->*packs).size() >= (defaults.*packs).size() && AllPositive(this->*packs),
-                     std::string(name) + " needs a positive value for each pack");
+    Checker check(*this, inForce);
+    check.KeepEach("gemAmounts", &Parameters::gemAmounts, defaults.gemAmounts.size(), kPackGems);
+    // A cash pack is a price and an amount, which must change together.
+    const bool cashPacksWork = cashPrices.size() >= defaults.cashPrices.size() &&
+                               cashPrices.size() == cashAmounts.size() && kPackGems.HoldsAll(cashPrices) &&
+                               kPackCash.HoldsAll(cashAmounts);
+    if (!cashPacksWork) {
+        cashPrices = inForce.cashPrices;
+        cashAmounts = inForce.cashAmounts;
+        check.refused.push_back(fmt::format(
+            "cashPrices and cashAmounts must hold a price of {} gems and an amount of {} cash for each pack",
+            kPackGems.Text(), kPackCash.Text()));
     }
-    json.Require(cashPrices.size() == cashAmounts.size(), "cashPrices and cashAmounts differ in length");
-    json.Require(startingPriceMultipliers.empty() || (std::ssize(startingPriceMultipliers) >= CarData::kStyleCount &&
-                                                      AllPositive(startingPriceMultipliers)),
-                 "startingPriceMultipliers needs a positive value for each style");
-    json.Require(std::min({typeWeight, yearWeight, mileageWeight, engineWeight, drivetrainWeight}) >= 0,
-                 "a weight is negative");
-    json.Require(buyNowOptionFactor > 0, "buyNowOptionFactor must be positive");
-    json.Require(carShowDuration > 0, "carShowDuration must be positive");
-    json.Require(containersInterval > 0, "containersInterval must be positive");
-    json.Require(welcomePackDurationInMinutes > 0, "welcomePackDurationInMinutes must be positive");
+
+    check.KeepFactor("carEngineFactor", &Parameters::carEngineFactor, kEngineFactor);
+    check.KeepFactor("carTransmissionFactor", &Parameters::carTransmissionFactor, kTransmissionFactor);
+    check.KeepFactor("carMileageFactor", &Parameters::carMileageFactor, kMileageFactor);
+    check.KeepFactor("auctionPriceIncreaseFactor", &Parameters::auctionPriceIncreaseFactor, kPriceIncreaseFactor);
+    check.Keep("startingPriceMultipliers", &Parameters::startingPriceMultipliers,
+               startingPriceMultipliers.empty() || (std::ssize(startingPriceMultipliers) >= CarData::kStyleCount &&
+                                                    kStartingPriceMultiplier.HoldsAll(startingPriceMultipliers)),
+               fmt::format("empty, or a value of {} for each style", kStartingPriceMultiplier.Text()));
+    for (const auto& [name, proportion] :
+         {std::pair{"clientWithMatchingCarProportion", &Parameters::clientWithMatchingCarProportion},
+          {"clientWithMatchingStyleProportion", &Parameters::clientWithMatchingStyleProportion}}) {
+        check.Keep(name, proportion, this->*proportion <= 0 || kProportion.Holds(this->*proportion),
+                   "0 or " + kProportion.Text());
+    }
+    // A model's price stands alone: models without a working entry keep the price they have.
+    const auto outOfRange =
+        std::erase_if(carSpecifications, [](const ModelPrice& model) { return !kBasePrice.Holds(model.basePrice); });
+    if (outOfRange > 0) {
+        check.refused.push_back(
+            fmt::format("carSpecifications: {} base prices must be {}", outOfRange, kBasePrice.Text()));
+    }
+
+    for (const auto& [name, weight] : {std::pair{"typeWeight", &Parameters::typeWeight},
+                                       {"yearWeight", &Parameters::yearWeight},
+                                       {"mileageWeight", &Parameters::mileageWeight},
+                                       {"engineWeight", &Parameters::engineWeight},
+                                       {"drivetrainWeight", &Parameters::drivetrainWeight}}) {
+        check.Keep(name, weight, kWeight.Holds(this->*weight), kWeight.Text());
+    }
+    check.Keep("dailySpinData", &Parameters::dailySpinData, dailySpinData.Works(),
+               fmt::format("a known kind and an amount of {} for each slot, and a bonus of {} cash and {} gems",
+                           kSpinAmount.Text(), kSpinAmount.Text(), kWeeklyGems.Text()));
+    check.Keep("numberOfAdvertisingCampaigns", &Parameters::numberOfAdvertisingCampaigns,
+               kAdvertisingCampaigns.Holds(numberOfAdvertisingCampaigns), kAdvertisingCampaigns.Text());
+    check.Keep("buyNowOptionFactor", &Parameters::buyNowOptionFactor, kBuyNowOptionFactor.Holds(buyNowOptionFactor),
+               kBuyNowOptionFactor.Text());
+    check.Keep("carShowDuration", &Parameters::carShowDuration, kLongDuration.Holds(carShowDuration),
+               kLongDuration.Text());
+    check.Keep("containersInterval", &Parameters::containersInterval, kLongDuration.Holds(containersInterval),
+               kLongDuration.Text());
+    check.Keep("welcomePackDurationInMinutes", &Parameters::welcomePackDurationInMinutes,
+               kWelcomePackMinutes.Holds(welcomePackDurationInMinutes), kWelcomePackMinutes.Text());
+    return std::move(check.refused);
+}
+
+std::optional<EconomyData> ReadEconomyData(std::string_view replyText, std::string& error) {
+    struct Response {
+        std::optional<EconomyData> economyData;
+        JSON_FIELDS(economyData)
+    };
+    struct Reply {
+        Response response;
+        JSON_FIELDS(response)
+    };
+    error.clear();
+    std::optional<Reply> reply = FromJson<Reply>(replyText, &error);
+    return reply ? reply->response.economyData : std::nullopt;
 }
 
 }  // namespace torvane

@@ -20,7 +20,8 @@ struct DailySpinData {
     int weeklyGems = 3;
 
     JSON_FIELDS(rewardTypes, rewardAmounts, weeklyCash, weeklyGems)
-    void Validate(const JsonArchive& json) const;
+    // Every slot has a known kind and an amount in range, and the bonus is in range.
+    bool Works() const;
 };
 
 // A new base price for the catalogue's model of that name.
@@ -29,7 +30,6 @@ struct ModelPrice {
     int basePrice = 0;
 
     JSON_FIELDS(carName, basePrice)
-    void Validate(const JsonArchive& json) const { json.Require(basePrice > 0, "basePrice must be positive"); }
 };
 
 struct Parameters {
@@ -75,8 +75,20 @@ struct Parameters {
     std::map<std::string, std::string> whatsNewMessages;
     int welcomePackDurationInMinutes = 30;
 
+    // What one gem is worth in cash at the shop's smallest cash pack. The reply's ranges keep both above 0.
+    float CashPerGem() const { return static_cast<float>(cashAmounts[0]) / static_cast<float>(cashPrices[0]); }
+
+    // The economy record is read on its own (see ReadEconomyData), so that a damaged one is refused alone.
     void Fields(JsonArchive& json);
-    void Validate(const JsonArchive& json) const;
+
+    // A reply comes from a server that can be mistyped: puts back the value in force for each value of this record
+    // that lies outside the range in which the game works, and names each one with the reason. Values that a reply
+    // may leave out (0 for a factor, an empty list) are in range, since they replace nothing.
+    std::vector<std::string> KeepWorkingValues(const Parameters& inForce);
 };
+
+// The "economyData" of a reply's "response": nothing when the reply holds none; an error when the record is damaged
+// or out of range.
+std::optional<EconomyData> ReadEconomyData(std::string_view replyText, std::string& error);
 
 }  // namespace torvane

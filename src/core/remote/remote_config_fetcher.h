@@ -30,6 +30,9 @@ private:
     int configRefreshTries = 0;
     std::int64_t startUnixSeconds = Time().UnixSeconds();
     Tween retry;
+    // The wait before the next try, and why the last try failed.
+    float retrySeconds = 0;
+    std::string lastError;
 };
 
 }  // namespace torvane

@@ -6,6 +6,7 @@
 #include "core/economy/economy_manager.h"
 #include "core/inventory/inventory_config.h"
 #include "core/inventory/inventory_manager.h"
+#include "core/profile/saved_documents.h"
 #include "core/remote/remote_config_fetcher.h"
 #include "core/settings/save_data.h"
 #include "platform/runtime/log.h"
@@ -45,9 +46,15 @@ bool RemoteConfigManager::ApplyReply(std::string_view text) {
     std::string error;
     std::optional<ConfigReply> reply = FromJson<ConfigReply>(text, &error);
     if (!reply) {
-        LogWarning("The remote configuration was ignored: {}", error);
+        ReportWarning("The remote configuration was ignored: " + error);
         return false;
     }
+    // A mistyped server must not wreck a running economy: what cannot work is refused alone, and the rest is taken.
+    for (const std::string& refusal : reply->response.KeepWorkingValues(parameters))
+        ReportWarning("A remote value was refused: " + refusal);
+    reply->response.economyData = ReadEconomyData(text, error);
+    if (!error.empty()) ReportWarning("The remote economyData was refused: " + error);
+
     parameters = std::move(reply->response);
     if (parameters.economyData) EconomyManager::Data() = *parameters.economyData;
     configRefreshed.Raise(parameters);

@@ -10,8 +10,8 @@ namespace torvane {
 
 class RemoteConfigManager : public Component, public Singleton<RemoteConfigManager> {
 public:
-    // Replaces the parameters and passes them on. A reply that is malformed, or whose values cannot work, changes
-    // nothing and is logged.
+    // Replaces the parameters and passes them on. A reply that cannot be read changes nothing; a value outside the
+    // range in which the game works is refused alone, and the one in force kept. Both are reported as warnings.
     bool ApplyReply(std::string_view text);
 
     Parameters parameters;  // The defaults until a reply has arrived.

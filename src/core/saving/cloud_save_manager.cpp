@@ -27,15 +27,16 @@ bool CloudCopyWins(const PlayerProfile& cloud, const PlayerProfile& local) {
     return cloudTime && localTime && *cloudTime > *localTime;
 }
 
-std::string ChooseSave(const std::string& cloudText, const std::string& localText) {
+// Whether the cloud copy is played rather than the local one.
+bool ChooseCloudCopy(const std::string& cloudText, const std::string& localText) {
     const auto cloud = ReadOrKeep<PlayerProfile>(kCloudCopyKey, cloudText);
-    if (!cloud) return localText;
+    if (!cloud) return false;
 
     const auto local = ReadOrKeep<PlayerProfile>(kProfileKey, localText);
     if (cloud->VisibleLevel() >= kLevelPastTutorial || (local && local->VisibleLevel() >= kLevelPastTutorial)) {
         LocalStore::Instance().SetInt(kTutorialCompletedKey, 1);
     }
-    return !local || CloudCopyWins(*cloud, *local) ? cloudText : localText;
+    return !local || CloudCopyWins(*cloud, *local);
 }
 
 }  // namespace
@@ -52,7 +53,9 @@ void CloudSaveManager::OnUserAuthenticated() {
 
 void CloudSaveManager::OnCloudDataLoaded(const std::string& jsonString) {
     if (std::exchange(hasChosen, true)) return;
-    gameData = ChooseSave(jsonString, LocalStore::Instance().GetString(kProfileKey));
+    const std::string localText = LocalStore::Instance().GetString(kProfileKey);
+    isCloudCopyChosen = ChooseCloudCopy(jsonString, localText);
+    gameData = isCloudCopyChosen ? jsonString : localText;
     saveChosen.Raise();
 }
 

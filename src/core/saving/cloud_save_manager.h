@@ -38,6 +38,7 @@ public:
     // The documents that the inventory loads.
     std::string gameData;
     std::string auctionsData;
+    bool isCloudCopyChosen = false;  // For gameData.
 
     Event<> cloudLoadStarted;
     Event<> saveChosen;  // Once.

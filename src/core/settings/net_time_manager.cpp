@@ -1,5 +1,6 @@
 #include "core/settings/net_time_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <iomanip>
@@ -34,9 +35,20 @@ void NetTimeManager::SetNetTime(DateTime date) {
     netTimeArrived.Raise();
 }
 
+void NetTimeManager::OnApplicationPause(bool paused) {
+    const std::int64_t now = Time().UnixSeconds();
+    if (paused) {
+        pausedAtUnixSeconds = now;
+    } else if (pausedAtUnixSeconds) {
+        // A clock turned back while away takes nothing off.
+        backgroundSeconds += std::max<std::int64_t>(0, now - *std::exchange(pausedAtUnixSeconds, std::nullopt));
+    }
+}
+
 std::optional<int> NetTimeManager::GetDaysSinceEpoch() const {
     if (!netTime) return std::nullopt;
-    return netTime->AddSeconds(std::floor(Time().RealTime())).LocalDayNumber();
+    const double sinceStart = std::floor(Time().RealTime()) + static_cast<double>(backgroundSeconds);
+    return netTime->AddSeconds(sinceStart).LocalDayNumber();
 }
 
 }  // namespace torvane

@@ -18,7 +18,8 @@ public:
 
     // The device's own date, as in every saved timer.
     static DateTime GetDateTimeNow() { return DateTime::Now(); }
-    // The local day of the network date plus the time played. Nothing until that date has arrived.
+    // The local day of the network date plus the time since the start, in the background too. Nothing until that
+    // date has arrived.
     std::optional<int> GetDaysSinceEpoch() const;
 
     void SetNetTime(DateTime date);
@@ -27,9 +28,13 @@ public:
 
 private:
     void Awake() override;
+    void OnApplicationPause(bool paused) override;
 
     std::string timeUrl;
     std::optional<DateTime> netTime;
+    // The runtime's time stands still while the game is in the background, so the calendar measures those spells.
+    std::optional<std::int64_t> pausedAtUnixSeconds;
+    std::int64_t backgroundSeconds = 0;
 };
 
 }  // namespace torvane

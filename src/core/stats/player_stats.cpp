@@ -53,7 +53,9 @@ void PlayerStats::Save() const {
 
 void PlayerStats::Load() {
     const std::string text = LocalStore::Instance().GetString(kPlayerStatsKey);
-    data = ReadOrKeep<PlayerStatsData>(kPlayerStatsKey, text).value_or(PlayerStatsData());
+    std::optional<PlayerStatsData> stored = ReadOrKeep<PlayerStatsData>(kPlayerStatsKey, text);
+    wasUnreadable = !stored && HoldsDocument(text);
+    data = std::move(stored).value_or(PlayerStatsData());
 }
 
 void PlayerStats::Awake() {

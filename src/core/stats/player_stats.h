@@ -50,6 +50,7 @@ public:
     void Load();
 
     PlayerStatsData data;
+    bool wasUnreadable = false;  // The stored log was kept aside, and this one began anew.
 
 private:
     void Awake() override;

@@ -45,8 +45,10 @@ public:
     auto operator<=>(const DateTime&) const = default;
 
 private:
-    explicit DateTime(std::int64_t utcTicks) : utcTicks(utcTicks) {}
+    explicit DateTime(std::int64_t utcTicks);
     static DateTime FromLocalTicks(std::int64_t ticks);
+    // What to take off a reading of the local clock, in seconds since 1970, to get UTC.
+    static int UtcOffsetOfReading(std::int64_t localSeconds);
     std::int64_t LocalSeconds() const;
 
     std::int64_t utcTicks = 0;

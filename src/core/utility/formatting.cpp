@@ -45,6 +45,16 @@ int RoundToInt(float value) {
     return TruncateToInt(std::nearbyint(value));
 }
 
+int PriceDifference(int price, int marketValue) {
+    if (marketValue <= 0) return 0;
+    return RoundToInt((static_cast<float>(price) / static_cast<float>(marketValue) - 1) * 100);
+}
+
+int WholePriceDifference(int price, int marketValue) {
+    if (marketValue <= 0) return 0;
+    return SaturateToInt(std::int64_t{price} * 100 / marketValue - 100);
+}
+
 int RoundToTens(int price) {
     return RoundToStep(price, 10);
 }

@@ -8,6 +8,12 @@ namespace torvane::Utility {
 
 // All rounding is done in single precision with halves going to the even neighbour: 25 gives 20 and 35 gives 40.
 int RoundToInt(float value);
+
+// The percentage by which a price differs from a car's market value, negative below it: in single precision and
+// rounded with halves to even, or in whole numbers and truncated. A car can be worth nothing, and then there is
+// nothing to compare with, so both give 0.
+int PriceDifference(int price, int marketValue);
+int WholePriceDifference(int price, int marketValue);
 int RoundToTens(int price);
 int RoundToHundreds(int price);
 

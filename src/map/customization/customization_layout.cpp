@@ -9,7 +9,6 @@ namespace {
 
 using namespace theme;
 
-constexpr int kLongestName = 20;
 constexpr float kTileRadius = 30;
 
 Widget& AddStage(Widget& panel, float height) {
@@ -39,8 +38,10 @@ CustomizationLayout BuildCustomizationLayout(Widget& root) {
     layout.logo.preview = &sign.Add<Image>().Size(200, 200);
     layout.dealershipNameText = &kit::Title(sign, "").FontSize(88).Literal().Tint(kWhite).Grow();
     Widget& name = kit::Column(logo, 8);
-    layout.inputText = &name.Add<TextField>("Dealership name", kLongestName).Named("DealershipName");
-    const std::string limit = std::to_string(CustomizationManager::kLongestShownName);
+    // The field takes no more than the signs can show, so that every name it accepts reaches the map.
+    constexpr int kLongest = CustomizationManager::kLongestShownName;
+    layout.inputText = &name.Add<TextField>("Dealership name", kLongest).Named("DealershipName");
+    const std::string limit = std::to_string(kLongest);
     kit::Caption(name, "The signs in town have room for " + limit + " characters.").Centered();
     AddTilesAndApply(layout.logo, 4, "Logo");
 

@@ -55,10 +55,16 @@ Sprite CustomizationManager::GetPlayerLogoSprite() const {
 }
 
 std::string CustomizationManager::GetDealershipName() const {
-    const std::string& name = InventoryManager::Profile().customizationData.dealershipName;
-    std::string_view rest = name;
-    for (int count = 0; count < kLongestShownName && !rest.empty(); ++count) TakeCharacter(rest);
-    return rest.empty() ? name : CustomizationData().dealershipName;
+    std::string_view name = InventoryManager::Profile().customizationData.dealershipName;
+    // When another player had the name, the backend gave it a number and the profile keeps that; the signs show the
+    // name as it was typed.
+    constexpr std::size_t kSuffixDigits = 8;
+    if (const std::size_t at = name.rfind(" #");
+        at != std::string_view::npos && name.size() - at == kSuffixDigits + 2 &&
+        std::ranges::all_of(name.substr(at + 2), [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        name = name.substr(0, at);
+    }
+    return CountCharacters(name) <= kLongestShownName ? std::string(name) : CustomizationData().dealershipName;
 }
 
 }  // namespace torvane

@@ -140,8 +140,7 @@ void NegotiationsPopupV2::ShowRegularCar() {
     layout.style->SetText(std::string(NameOf(car->style)));
     layout.engine->SetText(std::string(NameOf(car->engine)));
     layout.transmission->SetText(std::string(NameOf(car->transmission)));
-    const std::string miles = Utility::FormatToNumberWithCommas(static_cast<float>(car->mileage));
-    layout.mileage->SetText((miles.empty() ? "0" : miles) + " mi");
+    layout.mileage->SetText(Utility::FormatToNumberWithCommas(static_cast<float>(car->mileage)));
     layout.clientAvatar->SetClient(currentMapCar->clientSpriteIndex);
     layout.clientEmotionsSlider->KillTweens();
     layout.clientEmotionsSlider->TweenValue(haggle->Outlook(), kMoodSeconds);

@@ -22,10 +22,7 @@ void ContainerNotification::Initialize() {
 }
 
 bool ContainerNotification::CanShow() {
-    const PlayerProfile& profile = InventoryManager::Profile();
-    const Port& port = Port::Instance();
-    return port.IsContainerReady() ||
-           (profile.carShowIntroduced && !port.IsInputBlocked() && profile.ContainersAvailableCount() > 0);
+    return Port::Instance().IsContainerReady();
 }
 
 void ContainerNotification::OnClick() {

@@ -50,14 +50,19 @@ void BuildStage(Widget& section, PortAuctionsLayout& layout) {
     Widget& stage = section.Add<Widget>().Grow().Gradient(Color::Hex(0x7FCDF0), kWhite, kCardRadius);
     stage.Add<Image>(Art("harbour/quay")).Fit(ImageFit::Cover).Rounded(kCardRadius).DockBottom(740).Floating();
     layout.containerImage = &stage.Add<Image>(Art("harbour/container")).Size(560, 336).At(anchor::kBottom, {0, -110});
-    Widget& price =
-        stage.Add<Widget>().Size(360, 112).At(anchor::kBottom, {0, -26}).Background(kInk, 32).Border(kGold, 6);
+    Widget& price = stage.Add<Widget>()
+                        .Named("PortPrice")
+                        .Size(360, 112)
+                        .At(anchor::kBottom, {0, -26})
+                        .Background(kInk, 32)
+                        .Border(kGold, 6);
     layout.currentPriceText = &kit::Title(price, "").FontSize(70).Tint(kWhite);
 
     Widget& auctioneer = stage.Add<Widget>().Size(230, 250).At(anchor::kTopLeft, {28, 24});
     kit::Avatar(auctioneer, 220, kWhite).At(anchor::kTop).SetArt("characters/auctioneer");
     kit::Pill(auctioneer, "Auctioneer", kWarm, kWhite).At(anchor::kBottom);
     layout.auctioneerSpeechBubble = &stage.Add<AuctionBubble>(anchor::kLeft, 48).At(anchor::kTopLeft, {296, 76});
+    layout.auctioneerSpeechBubble->Named("PortAuctioneer");
     BuildClock(stage, layout);
 }
 

@@ -216,7 +216,7 @@ void PortAuctionsManager::MakeDueDelivery() {
     AnalyticsManager::Instance().LogPortAutoRefreshEvent(
         {.type = Time().RealTime() - sceneLoadTime < kOfflineSeconds ? "Offline" : "Online",
          .remainingContainers = profile.ContainersAvailableCount(),
-         .refreshNumber = ++profile.containersRefreshNumber});
+         .refreshNumber = profile.CountContainersRefresh()});
     FillContainers();
 }
 

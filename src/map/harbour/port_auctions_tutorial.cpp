@@ -117,14 +117,14 @@ void PortAuctionsTutorial::HintAtMoreAuctions() {
         Pulse(*layout.requestButton, {0.93f, 0.596f, 0.93f});
     } else {
         hint.text = "Try other containers before other players get them from you!";
-        hint.popupPosition = Top;
+        hint.popupPosition = VeryBottomEdge;
         for (const auto& [index, color] : {std::pair{1, Color{0.5f, 0.5f, 1}}, std::pair{2, Color{1, 0.76f, 0.3f}}}) {
             PortAuctionPanel* panel = layout.portAuctionPanels[index];
-            hint.objectsToHighlight.emplace_back(panel);
-            if (!PortAuctionsManager::ContainersAvailable()[index]) continue;
-            hint.objectsToHighlight.emplace_back(panel->layout.startButton);
+            // Both ways to take the container close the hint; a sold one's marker keeps them from being pressed.
+            hint.objectsToHighlight.insert(hint.objectsToHighlight.end(),
+                                           {panel, panel->layout.startButton, panel->layout.buyButton});
             // Paled, so that the title stays readable.
-            Pulse(*panel, color.Lighter(0.6f));
+            if (PortAuctionsManager::ContainersAvailable()[index]) Pulse(*panel, color.Lighter(0.6f));
         }
     }
     CharacterDialogPopup::Instance().Show(std::move(hint));

@@ -135,7 +135,7 @@ void PortAuctionsWindow::RequestNewContainers() {
     const auto secondsLeft = static_cast<int>(std::max(manager.GetTimeSpanToNextContainers(), 0.0));
     AnalyticsManager::Instance().LogPortAuctionRefreshEvent({.remainingContainers = profile.ContainersAvailableCount(),
                                                              .remainingTime = secondsLeft,
-                                                             .refreshNumber = ++profile.containersRefreshNumber});
+                                                             .refreshNumber = profile.CountContainersRefresh()});
     InventoryManager::Instance().SpendPremiumCurrency(
         {.premiumCurrencyAmount = price, .type = "SpeedUp", .subtype = "RefreshContainers", .time = secondsLeft});
     manager.FillContainers();

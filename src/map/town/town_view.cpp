@@ -1,5 +1,9 @@
 #include "map/town/town_view.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 #include "core/inventory/inventory_manager.h"
 #include "map/buildings/interactive_building.h"
 #include "map/customization/customization_manager.h"
@@ -18,6 +22,10 @@ namespace {
 
 constexpr float kLabelFadeSeconds = 0.15f;
 constexpr float kWidestLabel = 700;
+// How far the pill stands above its point, and the room it keeps under what it moves down from.
+constexpr float kLabelLift = 16;
+constexpr float kClearance = 12;
+constexpr int kMostMoves = 4;
 constexpr Vec2 kNameBoardPixels{420, 120};
 
 }  // namespace
@@ -102,13 +110,54 @@ void TownView::LateUpdate() {
     const float step = Time().RealDelta() / kLabelFadeSeconds;
     labels->SetAlpha(Clamp01(labels->Alpha() + (map.camera->orthographic ? step : -step)));
     labels->SetActive(labels->Alpha() > 0);
+    if (labels->IsActive()) MoveLabelsFromUnderOverlays();
+}
+
+void TownView::MoveLabelsFromUnderOverlays() {
+    std::vector<Rect> covers;
+    for (const Handle<Widget>& overlay : overlays) {
+        if (!overlay || !overlay->IsActiveInHierarchy()) continue;
+        for (Widget* item : overlay->Children<Widget>()) {
+            if (item->IsActiveInHierarchy()) covers.push_back(item->CanvasRect());
+        }
+    }
+    for (PlacedLabel& label : placedLabels) {
+        const Rect natural = label.pill->CanvasRect().Moved(-label.shift);
+        Rect place = natural;
+        // Out by the shortest way that keeps it on the screen: aside, or down, but never up under the top bar. Once on
+        // its way it keeps to it, so that it cannot swing between two covers.
+        std::optional<std::size_t> way;
+        for (int move = 0; move < kMostMoves; ++move) {
+            const auto cover =
+                std::ranges::find_if(covers, [&](const Rect& rect) { return !place.Intersection(rect).IsEmpty(); });
+            if (cover == covers.end()) break;
+            const std::array<Vec2, 3> ways{Vec2{cover->Max().x + kClearance - place.x, 0},
+                                           Vec2{cover->x - kClearance - place.Max().x, 0},
+                                           Vec2{0, cover->Max().y + kClearance - place.y}};
+            if (!way) {
+                const auto fits = [&](std::size_t index) {
+                    const Rect moved = place.Moved(ways.at(index));
+                    return moved.x >= 0 && moved.Max().x <= GetCanvas().Size().x;
+                };
+                for (std::size_t index = 0; index < ways.size(); ++index) {
+                    if (fits(index) && (!way || glm::length(ways.at(index)) < glm::length(ways.at(*way)))) way = index;
+                }
+            }
+            place = place.Moved(ways.at(way.value_or(2)));
+        }
+        const Vec2 shift = place.Min() - natural.Min();
+        if (shift == label.shift) continue;
+        label.shift = shift;
+        label.pill->At(anchor::kBottom, shift - Vec2(0, kLabelLift));
+    }
 }
 
 Label& TownView::AddLabel(Vec3 worldPoint, std::string text, Action onTap) {
     Button& pill = labels->Add<WorldAnchor>(*map.camera, worldPoint).Width(kWidestLabel).Add<Button>().Silent();
-    pill.At(anchor::kBottom, {0, -16}).Height(66).Row(12).Padding({26, 0}).Background(theme::kWhite, kRound);
+    pill.At(anchor::kBottom, {0, -kLabelLift}).Height(66).Row(12).Padding({26, 0}).Background(theme::kWhite, kRound);
     pill.Shadow(theme::kInk.WithAlpha(0.22f), 5).IgnoresTouch(!onTap).Named("label");
     if (onTap) pill.OnClick(*this, std::move(onTap));
+    placedLabels.push_back({&pill});
     pill.Add<Polygon>(theme::kWhite, std::vector<Vec2>{{0, 0}, {1, 0}, {0.5f, 1}})
         .Size(32, 20)
         .Floating()

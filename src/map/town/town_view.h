@@ -24,6 +24,10 @@ public:
     // taps. All labels fade while the camera is away from the map's own view.
     Label& AddLabel(Vec3 worldPoint, std::string text, Action onTap = {});
 
+    // The widgets inside `overlay`, such as the map's badges, stand over the town: a label that would lie under one of
+    // them moves aside or down to just clear of it, so that it can still be read and tapped.
+    void KeepLabelsClearOf(Widget& overlay) { overlays.emplace_back(&overlay); }
+
     // For an opaque window that covers the town without leaving the Map view.
     void HideBehind(Window& window);
     // For a window that covers the town wholly in some of its states only.
@@ -35,14 +39,23 @@ private:
     void Start() override;
     void OnDisable() override;
     void LateUpdate() override;
+    void MoveLabelsFromUnderOverlays();
     void AddBuildingLabel(InteractiveBuilding& building);
     void ShowNameAndLogo();
     bool IsOnTown(Vec2 canvasPoint) const;
     // Drawn only while the map is shown and nothing covers it.
     void ShowIfSeen();
 
+    struct PlacedLabel {
+        Widget* pill;
+        // How far it stands from its own place.
+        Vec2 shift{0};
+    };
+
     MapManager& map;
     Widget* labels;
+    std::vector<PlacedLabel> placedLabels;
+    std::vector<Handle<Widget>> overlays;
     Label* dealershipName = nullptr;
     Image* dealershipLogo = nullptr;
     Handle<Window> coveringWindow;

@@ -22,6 +22,8 @@ public:
     }
 
     void ShowFloatingElements(bool show);
+    // What stands over the town: the badges and the floating character.
+    std::array<Widget*, 2> FloatingAreas() const { return {layout.notificationIcons, layout.characterIconsWrap}; }
     // Not for a player of the first two levels.
     void ShowMayorIcon();
     // Once the harbour's auction window has closed.

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "platform/graphics/arabic_forms.h"
+#include "platform/graphics/bidi.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/raster_cache.h"
@@ -167,6 +169,16 @@ Sprite TextPlate(std::string_view text, Vec2 size, Color ground) {
     std::u32string codes;
     float ems = 0;
     while (!text.empty()) codes += TakeCharacter(text);
+    if (std::ranges::any_of(codes, IsArabic)) {
+        std::u32string joined;
+        for (const ShapedCharacter& character : ShapeArabic(codes)) joined += character.code;
+        codes = std::move(joined);
+    }
+    if (HasRightToLeft(codes)) {
+        std::u32string seen;
+        for (const std::size_t at : VisualOrder(codes)) seen += codes[at];
+        codes = std::move(seen);
+    }
     for (const char32_t code : codes) ems += font.Advance(code);
     const float letterSize = std::min(size.y * 0.8f, size.x * 0.92f / std::max(ems, 1.0f));
 

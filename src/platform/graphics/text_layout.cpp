@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "platform/graphics/arabic_forms.h"
+#include "platform/graphics/bidi.h"
 #include "platform/graphics/text_content.h"
 
 namespace torvane {
@@ -32,7 +34,14 @@ public:
     Typesetter(const std::vector<StyledCharacter>& styled, const TextStyle& style, Vec2 box)
         : style(style), box(glm::max(box, 0.0f)) {
         characters.reserve(styled.size());
-        for (const StyledCharacter& character : styled) characters.push_back({character});
+        char32_t highest = 0;
+        for (const StyledCharacter& character : styled) {
+            characters.push_back({character});
+            highest = std::max(highest, character.code);
+        }
+        // Below Hebrew are only scripts that are written from the left and join nothing.
+        mayNeedArranging = highest >= 0x0590;
+        if (mayNeedArranging) JoinArabic();
         for (std::size_t i = 0; i < characters.size(); ++i) characters[i].advance = AdvanceOf(i);
     }
 
@@ -68,7 +77,7 @@ public:
                 character.advance *= scale;
                 content.characters.push_back(character);
             };
-            for (std::size_t at = line.begin; at < line.end; ++at) put(characters[at]);
+            PutInOrderSeen(line, put);
             if (ellipses[i]) put(*ellipses[i]);
             top += line.size * kLineHeight;
         }
@@ -76,6 +85,33 @@ public:
     }
 
 private:
+    void JoinArabic() {
+        if (std::ranges::none_of(characters, [](const PlacedCharacter& character) { return IsArabic(character.code); }))
+            return;
+        std::u32string codes;
+        for (const PlacedCharacter& character : characters) codes += character.code;
+        std::vector<PlacedCharacter> joined;
+        for (const auto [code, typed] : ShapeArabic(codes)) {
+            joined.push_back(characters[typed]);
+            joined.back().code = code;
+        }
+        characters = std::move(joined);
+    }
+
+    // Hebrew and Arabic are stored in the order typed, and shown from the right.
+    void PutInOrderSeen(const Line& line, const auto& put) const {
+        const std::span typed(characters.begin() + static_cast<std::ptrdiff_t>(line.begin), line.end - line.begin);
+        if (!mayNeedArranging || std::ranges::none_of(typed, [](const PlacedCharacter& character) {
+                return IsRightToLeft(character.code);
+            })) {
+            for (const PlacedCharacter& character : typed) put(character);
+            return;
+        }
+        std::u32string codes;
+        for (const PlacedCharacter& character : typed) codes += character.code;
+        for (const std::size_t at : VisualOrder(codes)) put(typed[at]);
+    }
+
     float AdvanceOf(std::size_t index) const {
         const PlacedCharacter& character = characters[index];
         if (character.code == '\n') return 0;
@@ -166,6 +202,7 @@ private:
     const Vec2 box;
     std::vector<PlacedCharacter> characters;
     std::vector<Line> lines;
+    bool mayNeedArranging = false;
     float scale = 1;
 };
 

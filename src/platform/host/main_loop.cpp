@@ -1,6 +1,7 @@
 #include "platform/host/main_loop.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -27,6 +28,14 @@ constexpr int kIdleWaitMilliseconds = 250;
 // SDL measures a pinch in screens; this turns it into a zoom.
 constexpr float kPinchPerScreen = 6;
 
+// SDL turns SIGINT and SIGTERM into a request to quit. A closed terminal and the quit key of one ask the same, and
+// must not end the game before it has saved.
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void NoteQuitSignal(int /*number*/) {
+    quitSignalled = 1;
+}
+
 class MainLoop {
 public:
     MainLoop(Runtime& runtime, Display& display) : runtime(runtime), display(display) {}
@@ -37,6 +46,7 @@ public:
         while (true) {
             if (runtime.IsPaused()) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            if (quitSignalled != 0) runtime.RequestQuit();
             if (runtime.IsQuitRequested()) break;
 
             const auto now = WallClock::now();
@@ -127,6 +137,19 @@ private:
 };
 
 }  // namespace
+
+void CatchQuitSignals() {
+    for (const int number : {SIGHUP, SIGQUIT}) {
+        struct sigaction current {};
+        // One that was ignored when the game started, as under nohup, stays ignored.
+        if (sigaction(number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        struct sigaction handler {};
+        handler.sa_handler = NoteQuitSignal;
+        sigemptyset(&handler.sa_mask);
+        handler.sa_flags = SA_RESTART;
+        sigaction(number, &handler, nullptr);
+    }
+}
 
 void RunMainLoop(Runtime& runtime, Display& display) {
     MainLoop(runtime, display).Run();

@@ -127,6 +127,13 @@ void JsonArchive::EndObject() {
     }
 }
 
+std::size_t JsonArchive::RootKeyCount() const {
+    if (!IsReading() || (*document)[0].kind != Kind::Object) return 0;
+    std::size_t count = 0;
+    for (std::uint32_t child = 1; child < (*document)[0].end; child = (*document)[child].end) ++count;
+    return count;
+}
+
 std::vector<std::string> JsonArchive::Keys() const {
     std::vector<std::string> keys;
     const std::uint32_t object = frames.back().value;
@@ -158,6 +165,7 @@ bool JsonArchive::EnterField(std::string_view key) {
     object.next = (*document)[child].end;
     if (mode == JsonMode::Strict) visited[child] = true;
     if ((*document)[child].kind == Kind::Null) return false;
+    if (frames.size() == 1) ++rootFieldsRead;
     frames.push_back({child, child + 1});
     return true;
 }

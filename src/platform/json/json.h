@@ -14,6 +14,7 @@
 // An empty optional or pointer is written as a newly constructed value would be.
 //
 // Enumerations are written as integers. One that has a free `EnumNames(Enum)` (see JSON_ENUM) is also read by name.
+// A LenientList is a list whose unreadable elements are left out on reading.
 #pragma once
 
 #include <array>
@@ -45,6 +46,14 @@ public:
 enum class JsonMode {
     Strict,    // Our own data files: unknown keys and numbers out of range are errors too.
     Tolerant,  // Saves and replies: unknown keys are ignored, numbers clamped, unknown enumeration values kept.
+};
+
+// A list from outside whose elements stand alone, such as the actions of a link: an element that cannot be read (a
+// null, a value of the wrong kind, a record that fails its Validate) is left out instead of failing the whole record.
+// It is written as a plain list.
+template <class T>
+struct LenientList {
+    std::vector<T> items;
 };
 
 template <class Enum>
@@ -98,6 +107,26 @@ public:
         const std::size_t count = BeginArray(values.size());
         if (IsReading()) values = std::vector<T>(count);
         MapElements(values, count);
+    }
+
+    template <class T>
+    void Map(LenientList<T>& list) {
+        if (!IsReading()) return Map(list.items);
+        const std::size_t count = BeginArray(0);
+        list.items.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            EnterElement();
+            const std::size_t depth = frames.size();
+            try {
+                T item{};
+                Map(item);
+                list.items.push_back(std::move(item));
+            } catch (const JsonError&) {
+                frames.resize(depth);  // Back out of whatever the element had entered when it failed.
+            }
+            Leave();
+        }
+        EndArray();
     }
 
     template <class T, std::size_t Size>
@@ -155,6 +184,10 @@ public:
 
     std::string TakeText() { return std::move(output); }
 
+    // After reading: how many of the outermost record's fields held a value, and how many keys that object had.
+    int RootFieldsRead() const { return rootFieldsRead; }
+    std::size_t RootKeyCount() const;
+
 private:
     // A value being read, and for a container the child that is expected next.
     struct Frame {
@@ -199,6 +232,7 @@ private:
     JsonMode mode = JsonMode::Tolerant;
     std::vector<Frame> frames;
     std::vector<bool> visited;  // By value index; kept in strict mode only.
+    int rootFieldsRead = 0;
 };
 
 template <class T>
@@ -214,17 +248,31 @@ void ReadJson(std::string_view text, T& record, JsonMode mode) {
     JsonArchive(text, mode).Map(record);
 }
 
-// Reads a save or a reply tolerantly. Answers nothing, and says why in `error`, when the text is no such record.
+// Reads a save or a reply tolerantly. Answers nothing, and says why in `error`, when the text is no such record, or
+// when `accept` is given and refuses what was read (see HoldsAField).
 template <class T>
-std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+std::optional<T> FromJson(std::string_view text, std::string* error = nullptr,
+                          bool (*accept)(const JsonArchive&) = {}) {
     std::optional<T> record(std::in_place);
     try {
-        ReadJson(text, *record, JsonMode::Tolerant);
+        JsonArchive json(text, JsonMode::Tolerant);
+        json.Map(*record);
+        if (accept && !accept(json)) throw JsonError("it holds none of the record's fields");
     } catch (const JsonError& failure) {
         if (error) *error = failure.what();
         record.reset();
     }
     return record;
+}
+
+// For FromJson: an object that holds none of the record's fields is some other program's document, or an emptied one,
+// and playing it as a record of defaults would lose the save. The second also lets the empty object pass, for records
+// whose writer may leave out every field.
+inline bool HoldsAField(const JsonArchive& json) {
+    return json.RootFieldsRead() > 0;
+}
+inline bool HoldsAFieldOrNothing(const JsonArchive& json) {
+    return json.RootFieldsRead() > 0 || json.RootKeyCount() == 0;
 }
 
 }  // namespace torvane

@@ -127,9 +127,9 @@ Image& Avatar(Widget& parent, float size, Color ground) {
     return parent.Add<Image>().Size(size, size).Background(ground, kRound);
 }
 
-Image& Rays(Widget& parent, float size, Color color) {
+Image& Rays(Widget& parent, float size, Color color, float secondsPerTurn) {
     Image& rays = Icon(parent, "effects/rays", size).Tint(color).Floating();
-    rays.Add<Turner>(18.0f);
+    rays.Add<Turner>(360 / secondsPerTurn);
     return rays;
 }
 

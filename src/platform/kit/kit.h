@@ -50,8 +50,8 @@ Image& Glyph(Widget& parent, std::string_view name, float size, Color color = th
 Image& PictureFrame(Widget& parent, float width, float height);
 // A face on a disc.
 Image& Avatar(Widget& parent, float size, Color ground = theme::kSky);
-// Slowly turning light for behind a reward.
-Image& Rays(Widget& parent, float size, Color color = theme::kGold);
+// Slowly turning light for behind a reward: one turn in `secondsPerTurn`.
+Image& Rays(Widget& parent, float size, Color color = theme::kGold, float secondsPerTurn = 20);
 Image& Spinner(Widget& parent, float size, Color color = theme::kBrand);
 ProgressBar& Progress(Widget& parent, Color color = theme::kBrand);
 // Call Burst() on it.

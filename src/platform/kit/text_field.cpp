@@ -1,5 +1,6 @@
 #include "platform/kit/text_field.h"
 
+#include "platform/graphics/utf8.h"
 #include "platform/kit/kit.h"
 
 namespace torvane {
@@ -51,11 +52,11 @@ void TextField::BeginEditing() {
 
 void TextField::OnText(std::string_view utf8) {
     std::string longer = text;
-    auto characters = std::ranges::count_if(text, BeginsCharacter);
-    for (const char byte : utf8) {
-        if (static_cast<unsigned char>(byte) < ' ') continue;
-        if (BeginsCharacter(byte) && ++characters > characterLimit) break;
-        longer += byte;
+    for (auto characters = CountCharacters(text); !utf8.empty();) {
+        const char32_t code = TakeCharacter(utf8);
+        if (code < ' ') continue;
+        if (++characters > static_cast<std::size_t>(characterLimit)) break;
+        AppendCharacter(longer, code);
     }
     if (longer == text) return;
     SetText(std::move(longer));

@@ -3,15 +3,42 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
+#include <limits>
 
 namespace torvane {
 
+namespace {
+
+// The calendar may be set to any date, so its sums stop at the ends of a 64-bit count instead of wrapping around.
+constexpr std::int64_t kLatest = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
+
+std::int64_t SaturatingSum(std::int64_t first, std::int64_t second) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(first, second, &sum)) return sum;
+    return second > 0 ? kLatest : kEarliest;
+}
+
+std::int64_t Microseconds(double seconds) {
+    constexpr double kLargest = 9.2e18;  // Just within a 64-bit count, which ends at about 9.22e18.
+    const double microseconds = seconds * 1e6;
+    if (!(std::abs(microseconds) <= kLargest)) return microseconds > 0 ? kLatest : microseconds < 0 ? kEarliest : 0;
+    return std::llround(microseconds);
+}
+
+}  // namespace
+
 std::int64_t Clock::UnixMicroseconds() const {
     using namespace std::chrono;
-    const std::int64_t skipped = std::llround(skippedSeconds * 1e6);
-    if (startUnixSeconds) return *startUnixSeconds * 1'000'000 + std::llround(realTime * 1e6) + skipped;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count() + skipped;
+    const std::int64_t skipped = Microseconds(skippedSeconds);
+    if (!startUnixSeconds)
+        return SaturatingSum(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count(), skipped);
+    std::int64_t start = 0;
+    if (__builtin_mul_overflow(*startUnixSeconds, std::int64_t{1'000'000}, &start))
+        start = *startUnixSeconds > 0 ? kLatest : kEarliest;
+    return SaturatingSum(SaturatingSum(start, Microseconds(realTime)), skipped);
 }
 
 int Clock::UtcOffsetSeconds(std::int64_t unixSeconds) {

@@ -19,6 +19,14 @@ std::filesystem::path DataFolder::DefaultPath() {
     return std::filesystem::path(home) / ".local/share/torvane";
 }
 
+std::string DataFolder::ShownPath(const std::filesystem::path& file) {
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') return file.string();
+    const std::filesystem::path inHome = file.lexically_relative(home);
+    if (inHome.empty() || *inHome.begin() == "..") return file.string();
+    return (std::filesystem::path("~") / inHome).string();
+}
+
 DataFolder::DataFolder(std::filesystem::path folder) : path(std::move(folder)) {
     std::error_code error;
     std::filesystem::create_directories(path, error);

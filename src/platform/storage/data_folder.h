@@ -20,6 +20,9 @@ public:
 
     const std::filesystem::path& Path() const { return path; }
 
+    // A file's path as a player reads it, with the home folder as "~".
+    static std::string ShownPath(const std::filesystem::path& file);
+
 private:
     std::filesystem::path path;
     int lockFile = -1;

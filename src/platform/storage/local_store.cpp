@@ -14,7 +14,28 @@
 namespace torvane {
 namespace {
 
-constexpr int kBusyTimeoutMs = 500;
+// How long to wait for another program that holds the file: at the start, at a save during play, which must not stall
+// the frame, and for the last changes when the store closes.
+constexpr int kOpeningWaitMs = 2000;
+constexpr int kSavingWaitMs = 10;
+constexpr int kClosingWaitMs = 5000;
+
+LocalStore::WriteProblem ProblemOf(const SQLite::Exception& error) {
+    constexpr int kPrimaryCode = 0xFF;
+    switch (error.getErrorCode() & kPrimaryCode) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return LocalStore::WriteProblem::Busy;
+        case SQLITE_FULL:
+            return LocalStore::WriteProblem::Full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return LocalStore::WriteProblem::ReadOnly;
+        default:
+            return LocalStore::WriteProblem::Other;
+    }
+}
 
 bool IsDamage(const SQLite::Exception& error) {
     // A plain SQLITE_ERROR means that the file is a database whose table is not ours.
@@ -62,11 +83,12 @@ LocalStore::LocalStore(const std::filesystem::path& file) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): Flush catches and logs the store's own failures.
 LocalStore::~LocalStore() {
+    if (!unwrittenKeys.empty()) database->setBusyTimeout(kClosingWaitMs);
     Flush();
 }
 
 void LocalStore::Open(const std::string& name) {
-    database = std::make_unique<SQLite::Database>(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+    database = std::make_unique<SQLite::Database>(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kOpeningWaitMs);
     if (sqlite3_db_readonly(database->getHandle(), "main") == 1) throw std::runtime_error("the file is read-only");
     if (database->execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
         throw SQLite::Exception("the integrity check failed", SQLITE_CORRUPT);
@@ -97,6 +119,7 @@ void LocalStore::Open(const std::string& name) {
             value = column.getString();
         }
     }
+    database->setBusyTimeout(kSavingWaitMs);
 }
 
 const LocalStore::Value* LocalStore::Find(std::string_view key) const {
@@ -188,10 +211,12 @@ bool LocalStore::Flush() {
         }
         transaction.commit();
     } catch (const SQLite::Exception& error) {
+        lastWriteProblem = ProblemOf(error);
         LogError("The local store could not write {}: {}", fmt::join(unwrittenKeys, ", "), error.what());
         return false;
     }
     unwrittenKeys.clear();
+    lastWriteProblem = WriteProblem::None;
     return true;
 }
 

@@ -20,6 +20,15 @@ namespace torvane {
 
 class LocalStore {
 public:
+    // Why the last write did not reach the disk.
+    enum class WriteProblem {
+        None,
+        Busy,      // Another program holds the file.
+        Full,      // The device has no room.
+        ReadOnly,  // The file or its folder cannot be written.
+        Other,     // The device failed to write.
+    };
+
     // The running game's store.
     static LocalStore& Instance();
 
@@ -38,7 +47,8 @@ public:
     float GetFloat(std::string_view key, float fallback = 0) const;
 
     // Each returns whether the change reached the disk. One that did not is logged, still holds for this run, and is
-    // written along with the next change.
+    // written along with the next change, or when the store closes. While another program holds the file, each waits
+    // for it only a moment, so that a save never stalls a frame; the close waits longer.
     bool SetString(std::string_view key, std::string_view value);
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
@@ -48,6 +58,8 @@ public:
     // Writes all the changes that `changes` makes or none of them, for values that only make sense together. Only
     // the result of this call tells; the calls inside it return true.
     bool WriteTogether(const std::function<void()>& changes);
+
+    WriteProblem LastWriteProblem() const { return lastWriteProblem; }
 
     // Where a damaged file was moved when this store was opened; empty when all was well.
     const std::filesystem::path& DamagedFile() const { return damagedFile; }
@@ -68,6 +80,7 @@ private:
     std::set<std::string> unwrittenKeys;
     int openGroups = 0;
     std::filesystem::path damagedFile;
+    WriteProblem lastWriteProblem = WriteProblem::None;
 };
 
 }  // namespace torvane

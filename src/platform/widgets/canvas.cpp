@@ -259,6 +259,9 @@ ScreenDescription Canvas::Describe() {
             auto* label = dynamic_cast<Label*>(sighting->widget);
             if (label && label->IsShortened()) screen.cutTexts.push_back(text);
             screen.texts.push_back(std::move(text));
+            const Rect box =
+                label ? label->LocalToCanvas().Apply(label->TextRect()).Intersection(sighting->rect) : sighting->rect;
+            screen.textBoxes.push_back(Rect::Between(ToPixels(box.Min()), ToPixels(box.Max())));
         }
         if (!sighting->widget->blocksTouch || !Reacts(sighting->widget)) continue;
         std::vector<TouchTarget> targets;

@@ -31,6 +31,8 @@ private:
 
 struct ScreenDescription {
     std::vector<std::string> texts;
+    // Where each of them is drawn, in window pixels.
+    std::vector<Rect> textBoxes;
     // Those of them that did not fit their boxes, even shrunk, and end in an ellipsis.
     std::vector<std::string> cutTexts;
     // In window pixels.

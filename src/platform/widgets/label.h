@@ -30,6 +30,8 @@ public:
     std::optional<std::string> LinkAt(Vec2 canvasPoint);
     // Whether the text did not fit its box even at half its size, so that it ends in an ellipsis.
     bool IsShortened();
+    // Where its text is drawn, which may be less than its box, in its own coordinates.
+    Rect TextRect() { return {TextCorner().x, TextCorner().y, Fitted().Size().x, Fitted().Size().y}; }
 
 protected:
     void Draw(Painter& painter) override;

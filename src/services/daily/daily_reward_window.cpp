@@ -143,6 +143,12 @@ void DailyRewardWindow::SetEndState() {
 void DailyRewardWindow::Collect() {
     state = State::Collected;
     After(0.8f, [this] { Hide(); });
+    Grant();
+    // Today is marked as taken already, so a prize that is not on disk now would be lost for good.
+    InventoryManager::SaveProfile();
+}
+
+void DailyRewardWindow::Grant() {
     if (IsWeeklyBonus()) {
         if (SpinData().weeklyCash > 0) RewardHelper::AddSoftCurrency(SpinData().weeklyCash, *layout.weeklyBonus);
         if (SpinData().weeklyGems > 0) RewardHelper::AddPremiumCurrency(SpinData().weeklyGems, *layout.weeklyBonus);

@@ -38,6 +38,8 @@ private:
     void Spin();
     void SetEndState();
     void Collect();
+    // The coins fly on, but the prize is the player's at once.
+    void Grant();
     bool IsWeeklyBonus() const;
 
     DailyRewardLayout layout;

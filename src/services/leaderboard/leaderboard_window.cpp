@@ -48,8 +48,7 @@ void LeaderboardWindow::OnWillShow() {
     PickBoard(kProfitBoard);
     userDetailsPanel.Hide();
     const auto profit = static_cast<float>(InventoryManager::Profile().totalProfit);
-    layout.totalProfitText->SetText("<sprite index=0> " +
-                                    (profit == 0 ? "0" : Utility::FormatToNumberWithCommasAsIs(profit)));
+    layout.totalProfitText->SetText("<sprite index=0> " + Utility::FormatToNumberWithCommasAsIs(profit));
 }
 
 void LeaderboardWindow::OnWillHide() {

@@ -1,11 +1,15 @@
 #include "services/links/linking_manager.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include <fmt/format.h>
 
 #include "core/analytics/analytics_manager.h"
 #include "core/cars/car_generators.h"
 #include "core/hooks/tutorial_hooks.h"
 #include "core/profile/saved_documents.h"
+#include "core/remote/remote_config_manager.h"
 #include "platform/host/deep_links.h"
 #include "platform/http/url.h"
 #include "trading/advertising/advertising_panel.h"
@@ -16,8 +20,17 @@
 namespace torvane {
 namespace {
 
+// Links come from anyone, so what they ask for stays within what the game offers by itself: a promoted car at no less
+// than half its market value (the price of a car whose link says nothing readable), and no gift above the shop's
+// largest pack.
+constexpr float kLowestSuperDealShare = 0.5f;
+
+int LargestPack(const std::vector<int>& amounts, const std::vector<int>& defaults) {
+    return std::ranges::max(amounts.empty() ? defaults : amounts);
+}
+
 struct DeeplinkActionsList {
-    std::vector<DeeplinkAction> deeplinkActions;
+    LenientList<DeeplinkAction> deeplinkActions;
 
     JSON_FIELDS(deeplinkActions)
 };
@@ -37,7 +50,7 @@ std::vector<DeeplinkAction> ReadDeeplinkActions(std::string_view url) {
     url.remove_prefix(mark + 1);
     return FromJson<DeeplinkActionsList>(UrlUnescape(url.substr(0, url.find('?'))))
         .value_or(DeeplinkActionsList())
-        .deeplinkActions;
+        .deeplinkActions.items;
 }
 
 void LinkingManager::StartListening() {
@@ -68,16 +81,35 @@ bool LinkingManager::OfferCar(const std::string& value) {
     const CarAdvertisement fallback{.priceMultiplier = 0.5f};
     const CarAdvertisement wanted =
         HoldsDocument(value) ? FromJson<CarAdvertisement>(value).value_or(fallback) : fallback;
-    if (!(wanted.priceMultiplier > 0)) return false;
-    AuctionsManager::Instance().AddAdvertisement(Utility::GetSuperDealMarketOffer(
-        Utility::kAnyStyle, Utility::GetCarByName(wanted.carName), wanted.priceMultiplier));
+    // Also false for NaN. A share of 1 or more is the market's own business: it draws one of its usual super deals.
+    if (!(wanted.priceMultiplier >= kLowestSuperDealShare)) {
+        ReportWarning(fmt::format("A link's car at {} of its value was refused", wanted.priceMultiplier));
+        return false;
+    }
+    AdvertisementPtr offer = Utility::GetSuperDealMarketOffer(Utility::kAnyStyle, Utility::GetCarByName(wanted.carName),
+                                                              wanted.priceMultiplier);
+    if (offer->price <= 0) {
+        ReportWarning(fmt::format("A link's {} at ${} was refused", offer->carData->carName, offer->price));
+        return false;
+    }
+    AuctionsManager::Instance().AddAdvertisement(std::move(offer));
     return true;
 }
 
 bool LinkingManager::OfferCurrency(std::string_view value, bool isGems) {
     int amount = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), amount);
-    if (error != std::errc() || end != value.data() + value.size() || amount <= 0) return false;
+    // A number too long for an int is still a number, and one too large for any gift.
+    const bool tooLarge = error == std::errc::result_out_of_range && !value.starts_with('-');
+    if ((error != std::errc() && !tooLarge) || end != value.data() + value.size() || (!tooLarge && amount <= 0))
+        return false;
+    const Parameters& packs = RemoteConfigManager::Instance().parameters;
+    const int largest = isGems ? LargestPack(packs.gemAmounts, Parameters().gemAmounts)
+                               : LargestPack(packs.cashAmounts, Parameters().cashAmounts);
+    if (tooLarge || amount > largest) {
+        ReportWarning(fmt::format("A link's gift of {} {} was refused", value, isGems ? "gems" : "cash"));
+        return false;
+    }
     RewardWindow::Instance().ShowCurrencyReward(
         amount, isGems ? RewardPanel::RewardType::PremiumCurrency : RewardPanel::RewardType::SoftCurrency);
     return true;

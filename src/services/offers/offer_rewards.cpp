@@ -23,8 +23,7 @@ public:
             CarImager::Instance().SetSprite(&card.AddCarPicture(), car, /*shouldRenderLarge=*/true);
             worth += car->MarketValue();
         }
-        card.carsLabel->SetText(data.count == 1 ? fmt::format("{} Car", NameOf(data.carStyle))
-                                                : fmt::format("{} {} Cars", data.count, NameOf(data.carStyle)));
+        card.carsLabel->SetText(fmt::format("{} Car", NameOf(data.carStyle)));
         card.marketPriceLabel->SetText(
             fmt::format(fmt::runtime(data.marketPriceText), Utility::FormatToThousands(worth)));
     }

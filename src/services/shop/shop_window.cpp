@@ -3,10 +3,12 @@
 #include "core/analytics/report_records.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/remote/remote_config_manager.h"
+#include "core/utility/saturating.h"
 #include "services/offers/special_offer.h"
 #include "services/offers/time_countdown.h"
 #include "services/purchases/ads_manager.h"
 #include "services/shop/pack_panels.h"
+#include "ui/dialogs/dialog_window.h"
 #include "ui/rewards/reward_window.h"
 #include "ui/sound/audio_manager.h"
 
@@ -103,7 +105,11 @@ void ShopWindow::CarPackButton() {
         return AudioManager::Play("wrongOffer");
     }
     InventoryManager& inventory = InventoryManager::Instance();
-    const CarPtr car = inventory.GetAndBuySuperCarReward();
+    if (!inventory.HasEmptySlot(CarData::Style::Super))
+        return DialogWindow::Instance().ShowNoSlotsPopup(CarData::Style::Super);
+    // Paid for as the same gems would have paid for cash here, so that its sale counts a true profit or loss.
+    const float paidValue = static_cast<float>(kCarPackGems) * RemoteConfigManager::Instance().parameters.CashPerGem();
+    const CarPtr car = inventory.GetAndBuySuperCarReward(TruncateToInt(paidValue));
     inventory.SpendPremiumCurrency({.premiumCurrencyAmount = kCarPackGems, .type = "CarPack", .subtype = "Super"});
     InventoryManager::SaveProfile();
     RewardWindow::Instance().CreateCarPanel().ShowCarReward(car);

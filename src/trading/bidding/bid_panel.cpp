@@ -5,6 +5,7 @@
 #include "core/inventory/inventory_manager.h"
 #include "core/remote/remote_config_manager.h"
 #include "core/utility/formatting.h"
+#include "core/utility/saturating.h"
 #include "platform/haptics/haptics.h"
 #include "platform/json/config.h"
 #include "platform/kit/slider.h"
@@ -54,8 +55,8 @@ void BidPanel::ResetAuction(AdvertisementPtr advertisementData) {
     bidding = Bidding(offer.price, Config<AuctionsConfig>().priceIncreaseFactor, isBeginner);
     biddingStarted = false;
     pendingTip.Kill();
-    buyNowOptionPrice = static_cast<int>(RemoteConfigManager::Instance().parameters.buyNowOptionFactor *
-                                         static_cast<float>(offer.carData->MarketValue()));
+    buyNowOptionPrice = TruncateToInt(RemoteConfigManager::Instance().parameters.buyNowOptionFactor *
+                                      static_cast<float>(offer.carData->MarketValue()));
 
     layout.auctionControls->SetActive(isAuction);
     layout.buyComponent->SetActive(!isAuction);

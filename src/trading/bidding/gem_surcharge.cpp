@@ -23,8 +23,7 @@ const Parameters& Remote() {
 }  // namespace
 
 int GemSurcharge::GemsFor(std::int64_t missingCash) {
-    const float cashPerGem = static_cast<float>(Remote().cashAmounts[0]) / static_cast<float>(Remote().cashPrices[0]);
-    return static_cast<int>(std::ceil(static_cast<float>(missingCash) / cashPerGem));
+    return static_cast<int>(std::ceil(static_cast<float>(missingCash) / Remote().CashPerGem()));
 }
 
 std::size_t GemSurcharge::GemPackFor(int missingGems) {

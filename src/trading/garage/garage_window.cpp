@@ -5,6 +5,7 @@
 
 #include "core/hooks/tutorial_hooks.h"
 #include "core/inventory/inventory_manager.h"
+#include "core/utility/saturating.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/recycling_list.h"
@@ -114,7 +115,7 @@ void GarageWindow::Refresh() {
 
 int GarageWindow::GetItemCount() const {
     const int occupied = std::max(activeGarageData->slots, static_cast<int>(carsInActiveGarage.size()));
-    return activeGarageData->isRented ? occupied : occupied + 1;
+    return activeGarageData->isRented ? occupied : SaturateToInt(std::int64_t{occupied} + 1);
 }
 
 void GarageWindow::SetCell(GarageCell& cell, int index) {

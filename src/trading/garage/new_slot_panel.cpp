@@ -33,7 +33,7 @@ void NewSlotPanel::BuyNewSlotButton() {
 
     InventoryManager::Instance().SpendSoftCurrency(price);
     InventoryManager::Instance().AddGarageSlot(*garageData, {.carStyle = NameOf(garageData->garageType),
-                                                             .slotNumber = garageData->slots + 1,
+                                                             .slotNumber = garageData->NextSlotNumber(),
                                                              .softCurrencyPrice = price,
                                                              .location = "Garage"});
     InventoryManager::SaveProfile();

@@ -224,10 +224,12 @@ void AuctionsWindow::OnTimeToNextAdvertisementsChanged(int seconds) {
     }
 }
 
-// The question waits for any other message, which it would otherwise wipe out or hide behind.
+// The question waits for any other message, which it would otherwise wipe out or hide behind. It is not asked while
+// the countdown is held (by the market lesson), which its answer would set running again.
 bool AuctionsWindow::CanAskToProlong() const {
-    return isListOnTop && !alertShown && !UIManager::Instance().IsShown(UIManager::Role::Stats) &&
-           !DialogWindow::Instance().IsShown() && !CharacterDialogPopup::Instance().IsActive();
+    return isListOnTop && !alertShown && !AuctionsManager::Instance().CountdownSuspended &&
+           !UIManager::Instance().IsShown(UIManager::Role::Stats) && !DialogWindow::Instance().IsShown() &&
+           !CharacterDialogPopup::Instance().IsActive();
 }
 
 }  // namespace torvane

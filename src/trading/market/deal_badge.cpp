@@ -53,7 +53,8 @@ std::string TextOf(const AdvertisementData& offer, bool isLarge) {
 }  // namespace
 
 DealBadge::DealBadge(bool isLargeBadge) : isLargeBadge(isLargeBadge) {
-    Column(3, Align::Start).Pivot(anchor::kTopLeft);
+    // Apart by more than the plate's jump, so that the countdown never touches it.
+    Column(12, Align::Start).Pivot(anchor::kTopLeft);
     plate = &kit::Row(*this, 8).Padding(isLargeBadge ? Insets{22, 12} : Insets{18, 8});
     plate->Background(theme::kMuted, isLargeBadge ? 22 : kRound).Shadow(theme::kShadow, 4);
     icon = &kit::Icon(*plate, kAuctionLook.glyph, 30);

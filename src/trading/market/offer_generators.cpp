@@ -4,6 +4,7 @@
 
 #include "core/cars/car_generators.h"
 #include "core/utility/formatting.h"
+#include "core/utility/saturating.h"
 #include "platform/json/config.h"
 #include "platform/runtime/random.h"
 #include "trading/market/auctions_config.h"
@@ -27,13 +28,13 @@ CarPtr DrawCar(int carStyleIndex) {
 AdvertisementPtr OfferFor(CarPtr car, Type type, float shareOfValue) {
     auto offer = std::make_shared<AdvertisementData>();
     offer->advertisementType = type;
-    offer->price = static_cast<int>(static_cast<float>(car->MarketValue()) * shareOfValue);
+    offer->price = TruncateToInt(static_cast<float>(car->MarketValue()) * shareOfValue);
     offer->carData = std::move(car);
     return offer;
 }
 
 int PriceDifference(const AdvertisementData& offer) {
-    return RoundToInt((static_cast<float>(offer.price) / static_cast<float>(offer.carData->MarketValue()) - 1) * 100);
+    return Utility::PriceDifference(offer.price, offer.carData->MarketValue());
 }
 
 Grade GradeFor(int priceDifference) {
@@ -62,8 +63,8 @@ AdvertisementPtr GetMarketOffer(Type offerType, int carStyleIndex) {
 AdvertisementPtr GetOfferWithDealBadge(float priceModifier, Grade advertisementSubtype) {
     AdvertisementPtr offer = GetMarketOffer(Type::BuyNow, kAnyStyle);
     const int value = offer->carData->MarketValue();
-    offer->price = static_cast<int>(static_cast<float>(value) * priceModifier);
-    offer->priceDifference = static_cast<int>(std::int64_t{offer->price} * 100 / value - 100);
+    offer->price = TruncateToInt(static_cast<float>(value) * priceModifier);
+    offer->priceDifference = WholePriceDifference(offer->price, value);
     offer->advertisementSubtype = advertisementSubtype;
     MakeAdvertATimedOne(*offer);
     return offer;

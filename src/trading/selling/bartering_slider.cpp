@@ -50,13 +50,13 @@ void BarteringSlider::SetParameters(ClientPtr client, CarPtr car) {
 
     const OfferBounds bounds = Config<BarteringConfig>().GetNegotiationOfferBounds(currentClient->budget);
     const bool isGuided = IsTutorialRunning() && !Hooks<SellingTutorialHooks>().IsInSecondSellingLesson();
-    sliderSet = false;
     lastPrice = static_cast<float>(bounds.max);
     layout.slider->SetRange(static_cast<float>(bounds.min), lastPrice);
     layout.slider->SetValueWithoutNotify(static_cast<float>(isGuided ? bounds.min : carData->MarketValue()));
     layout.tip->SetActive(false);
-    ShowPrice();
+    // Set up from here on, so that the opening price answers with the slider's sound like any other.
     sliderSet = true;
+    ShowPrice();
 
     // Not at once, or a double tap on the car would place an offer. The first lesson enables the button itself.
     if (!isGuided) buttonEnabling = After(0.5f, [this] { layout.placeOffer->SetInteractable(true); });

@@ -57,7 +57,7 @@ private:
     CarPtr carData;
     float lastPrice = 0;
     float sellProbability = 0;
-    // False while the slider is being set up, which makes no sound.
+    // False until the first negotiation has set the slider up; until then moving it makes no sound.
     bool sliderSet = false;
     double lastSoundPlayTime = 0;
 

@@ -26,7 +26,8 @@ void SpinnerPanel::Awake() {
     spinner = &Add<Widget>().Size(380, 380).CenterAt(middle);
     wrap = &spinner->Add<Widget>().Size(SellChance::kDiameter, SellChance::kDiameter);
     wrap->SetScale(1.3f);
-    arrow = &kit::Glyph(*spinner, "triangle_down", 84, theme::kGold).CenterAt(anchor::kTop, {0, -2});
+    arrow =
+        &kit::Glyph(*spinner, "triangle_down", 84, theme::kGold).Named("spinner-arrow").CenterAt(anchor::kTop, {0, -2});
 
     result = &kit::Column(*this, 0, Align::Center).CenterAt(middle, {0, -470});
     title = &result->Add<Image>().Size(690, 230);
@@ -93,7 +94,7 @@ void SpinnerPanel::Finish(float transitionDuration) {
     Hide(false, transitionDuration, IsLastTry());
 }
 
-void SpinnerPanel::Hide(bool hideImmediately, float transitionDuration, bool isLastTry) {
+void SpinnerPanel::Hide(bool hideImmediately, float transitionDuration, bool /*isLastTry*/) {
     StopAnimations();
     client.DrawIn(nullptr);
     if (gauge.ParentWidget() != &gaugeHome) {
@@ -102,11 +103,11 @@ void SpinnerPanel::Hide(bool hideImmediately, float transitionDuration, bool isL
         gauge.EnableShadowBackground(false);
         gauge.ResetSpinnerRotation();
     }
-    if (isLastTry) arrow->SetActive(false);
+    // The arrow marks the spinning ring, which has gone back to its place: left behind, it would float over the card.
+    arrow->SetActive(false);
     if (hideImmediately) return SetActive(false);
 
     result->TweenScale(0, 0.1f).Delayed(transitionDuration - 0.1f);
-    arrow->TweenAlpha(0, transitionDuration);
     background->TweenAlpha(0, transitionDuration).OnComplete([this] { SetActive(false); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/kit/theme.h"
 #include "platform/scene3d/scene_view.h"
+#include "platform/widgets/canvas.h"
 #include "ui/car_view/car_view.h"
 
 namespace torvane {
@@ -15,8 +16,10 @@ void CarSwipeRotation::OnPointerUp(const Pointer& /*pointer*/) {
 }
 
 void CarSwipeRotation::OnDrag(const Pointer& pointer) {
-    constexpr float kDegreesPerUnit = 0.4f;
-    CarView::Instance().ApplyRotation(pointer.delta.x, -kDegreesPerUnit * pointer.delta.x);
+    // By the finger's travel on the glass, so that a swipe turns the car as far on every screen.
+    constexpr float kDegreesPerPixel = 0.4f;
+    const float pixels = pointer.delta.x * GetCanvas().PixelsPerUnit();
+    CarView::Instance().ApplyRotation(pixels, -kDegreesPerPixel * pixels);
 }
 
 void CarPreview::Awake() {

@@ -137,9 +137,10 @@ void DialogWindow::BuySlot(CarData::Style style, int price) {
 
     GarageData& garage = *profile.GetGarageData(style);
     InventoryManager::Instance().SpendSoftCurrency(price);
-    InventoryManager::Instance().AddGarageSlot(
-        garage,
-        {.carStyle = NameOf(style), .slotNumber = garage.slots + 1, .softCurrencyPrice = price, .location = "Popup"});
+    InventoryManager::Instance().AddGarageSlot(garage, {.carStyle = NameOf(style),
+                                                        .slotNumber = garage.NextSlotNumber(),
+                                                        .softCurrencyPrice = price,
+                                                        .location = "Popup"});
     AudioManager::Play("carBought");
 }
 

@@ -15,6 +15,9 @@ public:
 
 private:
     void TryShowUpdateReward();
+    // What became of a save that could not be read, and where the old one is.
+    void TellOfDamagedSave();
+    void TellWhySavingFailed();
     void ShowShopIntroduction();
     void Warn(std::string text, std::string title);
 

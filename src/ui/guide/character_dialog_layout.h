@@ -9,9 +9,13 @@ namespace torvane {
 class HandPointer;
 
 struct CharacterDialogLayout {
-    // `portraitOnLeft` also turns the bubble's tail.
+    // `portraitOnLeft` also turns the bubble's tail. It keeps the character and the bubble between the bars.
     void Arrange(float heightFraction, float bubbleHeight, bool portraitOnLeft, bool hasButton) const;
+    // The character and the bubble, on the canvas.
+    Rect ContentRect() const;
 
+    // Hides what the skip button takes the place of.
+    Widget* skipBacking;
     Dimmer* dimmer;
     // Stops the touches that would pass through a hole which is only there to be looked through.
     Widget* holeGuard;

@@ -1,5 +1,7 @@
 #include "ui/guide/character_dialog_popup.h"
 
+#include <optional>
+
 #include "platform/runtime/clock.h"
 #include "platform/widgets/canvas.h"
 #include "ui/sound/audio_manager.h"
@@ -86,9 +88,45 @@ void CharacterDialogPopup::ShowContent(const Speech& speech) {
     layout.acceptButton->SetText(speech.acceptButtonText);
     layout.acceptButton->Width(ButtonWidthFor(speech.acceptButtonText, speech.buttonWidth)).SetActive(hasButton);
 
-    const float height = kHeights[static_cast<size_t>(speech.popupPosition)];
+    const float asked = kHeights[static_cast<size_t>(speech.popupPosition)];
     const bool portraitOnLeft = (speech.character == Character::Assistant) != speech.swapOrder;
-    layout.Arrange(0.5f - height / Canvas::kReferenceSize.y, BubbleHeightFor(speech.text), portraitOnLeft, hasButton);
+    const float bubbleHeight = BubbleHeightFor(speech.text);
+    const auto arrangeAt = [&](float height, bool onLeft) {
+        layout.Arrange(0.5f - height / Canvas::kReferenceSize.y, bubbleHeight, onLeft, hasButton);
+    };
+    arrangeAt(asked, portraitOnLeft);
+    if (speech.keepClearOf.empty()) return;
+
+    // The nearest height on the character's own side, then on the other, that covers nothing; where every one covers
+    // something, the one that covers the least, the last of the list weighing the most.
+    std::array<float, kHeights.size()> heights = kHeights;
+    std::ranges::stable_sort(heights, {}, [asked](float height) { return std::abs(height - asked); });
+    const auto cost = [&] {
+        const Rect face = layout.portrait->CanvasRect();
+        const Rect words = layout.dialog->IsActive() ? layout.dialog->CanvasRect() : Rect{};
+        std::size_t covered = 0;
+        for (std::size_t index = 0; index < speech.keepClearOf.size(); ++index) {
+            const Handle<Widget>& widget = speech.keepClearOf[index];
+            if (!widget) continue;
+            const Rect place = widget->CanvasRect();
+            if (!place.Intersection(face).IsEmpty() || !place.Intersection(words).IsEmpty()) covered += index + 1;
+        }
+        return covered;
+    };
+    std::optional<std::pair<float, bool>> best;
+    std::size_t bestCost = 0;
+    for (const bool onLeft : {portraitOnLeft, !portraitOnLeft}) {
+        for (const float height : heights) {
+            arrangeAt(height, onLeft);
+            const std::size_t covered = cost();
+            if (covered == 0) return;
+            if (!best || covered < bestCost) {
+                best = {height, onLeft};
+                bestCost = covered;
+            }
+        }
+    }
+    arrangeAt(best->first, best->second);
 }
 
 void CharacterDialogPopup::FadeIn() {

@@ -60,6 +60,8 @@ public:
         Vec2 customPointerPosition{0};
         // A tap anywhere closes it even without a button.
         bool forceCloseButton = false;
+        // What must stay in sight: the bubble then stands at the nearest of the heights that covers none of it.
+        std::vector<Handle<Widget>> keepClearOf;
     };
 
     CharacterDialogPopup();
@@ -75,7 +77,10 @@ public:
     void EnableHole(bool enabled, float holeRadius = 0.42f, float x = 0.5f, float y = 0.55f);
     // Whether touches go through the hole. Closing the bubble ends that, though the hole stays until switched off.
     bool HoleEnabled() const { return holeEnabled; }
-    void SetSkipButton(bool isVisible) { layout.skipButton->SetActive(isVisible); }
+    void SetSkipButton(bool isVisible) {
+        layout.skipButton->SetActive(isVisible);
+        layout.skipBacking->SetActive(isVisible);
+    }
     // The keys that the mayor hands over.
     void SetKeyImage(bool isVisible) { layout.key->SetActive(isVisible); }
     void ResetHandParent() { layout.handPointer->ChangeParent(*this); }

@@ -1,6 +1,7 @@
 #include "ui/guide/hand_pointer.h"
 
 #include "platform/kit/kit.h"
+#include "platform/widgets/canvas.h"
 
 namespace torvane {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 constexpr float kHandSize = 166;
 constexpr float kSlideSeconds = 0.7f;
 constexpr float kTiltDegrees = -70;
+constexpr float kUpright = 90;
+constexpr float kInside = 30;
 constexpr Vec2 kDefaultOffset{20, 0};
 
 }  // namespace
@@ -37,12 +40,33 @@ void HandPointer::Show(Widget& targetTransform, AnimationType animationType, Vec
     hand.SetScale(1);
 
     const bool atCorner = animationType == AnimationType::TopCorner;
+    const bool isTapping = animationType == AnimationType::FastTap;
+    const Vec2 size = targetTransform.GetSize();
     target = targetTransform;
     offset = customHandPosition;
-    if (offset == Vec2(0)) offset = atCorner ? targetTransform.GetSize() * Vec2(0.5f, -0.5f) : kDefaultOffset;
-    SetRotation(animationType == AnimationType::Default ? 0 : kTiltDegrees);
-    handSequence = animationType == AnimationType::FastTap ? AnimateHandTapping(hand)
-                                                           : AnimateHandSliding(hand, atCorner ? 50 : 20);
+    // Unless told where, the hand points in from beside the target, its fingertip just inside one end and its palm off
+    // the target, so that the caption or picture stays in sight: from the right where the screen leaves room for the
+    // palm there, else from the left.
+    const Rect place = targetTransform.CanvasRect();
+    const bool isBeside = !atCorner && offset == Vec2(0);
+    const bool fromRight = isBeside && GetCanvas().Size().x - place.Max().x >= kHandSize - kInside;
+    const bool fromLeft = isBeside && !fromRight && place.x >= kHandSize - kInside;
+    if (offset == Vec2(0)) {
+        offset = atCorner    ? size * Vec2(0.5f, -0.5f)
+                 : fromRight ? Vec2(size.x / 2 - kInside, 0)
+                 : fromLeft  ? Vec2(-size.x / 2 + kInside, 0)
+                             : kDefaultOffset;
+    }
+    // The picture points left. Where the fingertip rests near the target's lower edge, the hand turns to point up from
+    // under it, so that what it points at stays in sight.
+    const bool isFromBelow = offset.y > size.y / 4;
+    SetScale({fromLeft ? -1.0f : 1.0f, 1});
+    if (animationType == AnimationType::Default || fromRight || fromLeft) {
+        SetRotation(isFromBelow ? kUpright : 0);
+    } else {
+        SetRotation(kTiltDegrees);
+    }
+    handSequence = isTapping ? AnimateHandTapping(hand) : AnimateHandSliding(hand, atCorner ? 50 : 20);
     SetActive(true);
     FollowTarget();
 }

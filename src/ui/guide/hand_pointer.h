@@ -19,7 +19,8 @@ public:
 
     HandPointer();
 
-    // The position is the fingertip's offset from the target's centre; (0, 0) leaves it to the animation.
+    // The position is the fingertip's offset from the target's centre; (0, 0) leaves it to the animation. Near the
+    // target's lower edge or under it, the hand points up.
     void Show(Widget& targetTransform, AnimationType animationType, Vec2 customHandPosition = {0, 0});
     void Hide();
     // Keeps the offset and follows another widget.

@@ -43,6 +43,10 @@ void TutorialComponent::ShowStep(int index, Action highlightedObjectClickCallbac
     for (const std::string& widgetName : step.highlight) {
         if (Widget* widget = FindWidget(widgetName)) objects.emplace_back(widget);
     }
+    std::vector<Handle<Widget>> inSight;
+    for (const std::string& widgetName : step.keepClear) {
+        if (Widget* widget = FindWidget(widgetName)) inSight.emplace_back(widget);
+    }
     Handle<Widget> target = step.pointerTargetTransform;
     if (!target && !step.pointerTarget.empty()) target = FindWidget(step.pointerTarget);
 
@@ -59,7 +63,8 @@ void TutorialComponent::ShowStep(int index, Action highlightedObjectClickCallbac
                                            .dimmerStrength = step.dimmerStrength,
                                            .animationType = step.animationType,
                                            .customPointerPosition = step.customPointerPosition,
-                                           .forceCloseButton = step.forceCloseButton});
+                                           .forceCloseButton = step.forceCloseButton,
+                                           .keepClearOf = std::move(inSight)});
 }
 
 void TutorialComponent::OnStepClosed(int index) {

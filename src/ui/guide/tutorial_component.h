@@ -15,6 +15,8 @@ struct Step {
     // Names of active widgets, looked up when the step is shown: first under the list's owner, then everywhere.
     std::vector<std::string> highlight;
     std::string pointerTarget;
+    // Names of widgets to leave in sight, looked up as those: the bubble moves to the nearest height that covers none.
+    std::vector<std::string> keepClear;
     // Game time stands still while it is shown.
     bool stopTime = false;
     // Closing it shows the next step at once.
@@ -32,9 +34,9 @@ struct Step {
     // That of a last step with moveToNextStep runs twice: as it closes, and as the list is run past its end.
     Action closePopupCallback;
 
-    JSON_FIELDS(text, buttonText, popupPosition, character, highlight, pointerTarget, stopTime, moveToNextStep,
-                swapOrder, dimmerStrength, animationType, customPointerPosition, enableCameraMovementOnClose,
-                forceCloseButton)
+    JSON_FIELDS(text, buttonText, popupPosition, character, highlight, pointerTarget, keepClear, stopTime,
+                moveToNextStep, swapOrder, dimmerStrength, animationType, customPointerPosition,
+                enableCameraMovementOnClose, forceCloseButton)
     void Validate(const JsonArchive& json) const {
         json.Require(dimmerStrength >= 0 && dimmerStrength <= 255, "dimmerStrength must lie between 0 and 255");
         json.Require(!text.empty() || buttonText.empty(), "a button needs a bubble with a text");

@@ -22,7 +22,7 @@ Label& FillCounter(Widget& counter, const char* icon, bool hasPlus) {
 
 TopHudLayout::Opener AddOpener(Widget& bar, const char* name, const char* art) {
     TopHudLayout::Opener opener{};
-    opener.button = &bar.Add<Button>().Named(name).Silent().Size(88, 100);
+    opener.button = &bar.Add<Button>().Named(name).Silent().Size(TopHudLayout::kOpenersSize, 100);
     opener.image = &kit::Icon(*opener.button, art, 68);
     opener.arrow =
         &kit::Glyph(*opener.button, "triangle_up", 52, kPaper).Floating().CenterAt(anchor::kBottom, {0, 16}).Inactive();
@@ -44,7 +44,12 @@ BottomHudLayout::Tab AddTab(Widget& bar, const char* name, const char* art) {
 
 TopHudLayout BuildTopHudLayout(Widget& root) {
     TopHudLayout layout{};
-    Widget& bar = kit::Row(root, 10).DockTop(kTopBarHeight).Background(kInk).Padding({16, 0, 14, 0}).BlocksTouch();
+    Widget& bar = kit::Row(root, TopHudLayout::kGap)
+                      .Named("top-bar")
+                      .DockTop(kTopBarHeight)
+                      .Background(kInk)
+                      .Padding({16, 0, TopHudLayout::kRightPadding, 0})
+                      .BlocksTouch();
     layout.cashButton = &bar.Add<Button>().Named("cash").Silent();
     layout.cashText = &FillCounter(*layout.cashButton, "icons/cash", true);
     layout.cashIcon = layout.cashButton->FindFirst<Image>();
@@ -54,14 +59,20 @@ TopHudLayout BuildTopHudLayout(Widget& root) {
     layout.carsValueText = &FillCounter(bar.Add<Widget>(), "icons/car", false);
     layout.stats = AddOpener(bar, "stats", "glyphs/stats");
     layout.leaderboards = AddOpener(bar, "leaderboards", "icons/trophy");
-    layout.settingsButton = &kit::IconButton(bar, "glyphs/gear", 88).Silent().Named("settings").Padding(10);
+    layout.settingsButton =
+        &kit::IconButton(bar, "glyphs/gear", TopHudLayout::kOpenersSize).Silent().Named("settings").Padding(10);
     return layout;
 }
 
 BottomHudLayout BuildBottomHudLayout(Widget& root) {
     using enum UIManager::View;
     BottomHudLayout layout{};
-    Widget& bar = root.Add<Widget>().DockBottom(kBottomBarHeight).Background(kInk).Row(0, Align::Stretch).BlocksTouch();
+    Widget& bar = root.Add<Widget>()
+                      .Named("bottom-bar")
+                      .DockBottom(kBottomBarHeight)
+                      .Background(kInk)
+                      .Row(0, Align::Stretch)
+                      .BlocksTouch();
     const auto add = [&](UIManager::View view, const char* name, const char* art) -> BottomHudLayout::Tab& {
         return layout.tabs.at(static_cast<std::size_t>(view)) = AddTab(bar, name, art);
     };

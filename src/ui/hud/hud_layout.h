@@ -6,6 +6,10 @@
 namespace torvane {
 
 struct TopHudLayout {
+    // The right-hand end of the bar that holds the buttons to the statistics, the leaderboards and the settings.
+    static constexpr float kOpenersSize = 88, kGap = 10, kRightPadding = 14;
+    static constexpr float kOpenersWidth = 3 * kOpenersSize + 2 * kGap + kRightPadding;
+
     // A button that opens a window under the bar, with an arrow for while that is open.
     struct Opener {
         Button* button;

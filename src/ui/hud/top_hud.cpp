@@ -31,8 +31,8 @@ TopHud::TopHud()
 
 void TopHud::Awake() {
     const PlayerProfile& profile = InventoryManager::Profile();
-    cash.text->SetText(cash.format(cash.lastShown = profile.softCurrency));
-    gems.text->SetText(gems.format(gems.lastShown = profile.premiumCurrency));
+    cash.text->SetText(cash.firstFormat(cash.lastShown = profile.softCurrency));
+    gems.text->SetText(gems.firstFormat(gems.lastShown = profile.premiumCurrency));
     ShowCarsValue();
     InventoryManager& inventory = InventoryManager::Instance();
     inventory.softCurrencyChanged.Subscribe(*this, [this](std::int64_t value) { CountTo(cash, value); });
@@ -56,11 +56,6 @@ void TopHud::CountTo(Counter& counter, std::int64_t value) {
     };
     counter.counting.Kill();
     counter.counting = Tween(*this, InventoryManager::kCoinFlightSeconds, show).Eased(Ease::Linear);
-}
-
-std::string TopHud::FormatGems(std::int64_t gems) {
-    // Gems come a few at a time, so each one shows until the count no longer fits the bar.
-    return gems < 100'000 ? std::to_string(gems) : Utility::FormatToThousands(gems);
 }
 
 void TopHud::ShowCarsValue() const {

@@ -27,12 +27,14 @@ public:
 private:
     struct Counter {
         Label* text;
+        // The value at the start shows in the first form; every change counts in the second.
+        std::string (*firstFormat)(std::int64_t);
         std::string (*format)(std::int64_t);
         std::int64_t lastShown = 0;
         Tween counting;
     };
 
-    static std::string FormatGems(std::int64_t gems);
+    static std::string PlainNumber(std::int64_t number) { return std::to_string(number); }
 
     void Awake() override;
     void CountTo(Counter& counter, std::int64_t value);
@@ -46,7 +48,8 @@ private:
     void LeaderboardsButton();
 
     TopHudLayout layout;
-    Counter cash{layout.cashText, Utility::FormatToThousands}, gems{layout.gemsText, FormatGems};
+    Counter cash{layout.cashText, Utility::FormatToThousands, Utility::FormatToThousands};
+    Counter gems{layout.gemsText, PlainNumber, Utility::FormatToThousands};
     TutorialComponent& statsTutorialComponent;
 };
 

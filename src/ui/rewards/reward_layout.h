@@ -13,6 +13,10 @@ struct RewardPanelLayout {
 };
 RewardPanelLayout BuildRewardPanelLayout(Widget& root);
 
+// A tile grows by this share of its size as it pops in and as it leaves.
+inline constexpr float kRewardTilePop = 0.15f;
+inline constexpr Vec2 kRewardTileSize{300, 330};
+
 struct RewardTileLayout {
     Widget *card, *titleBackground;
     Image* rewardImage;

@@ -23,7 +23,7 @@ void RewardTile::ShowReward(RewardType type, const CarPtr& carData, int amount, 
     layout.card->SetScale(0);
     layout.card->TweenScale(1, 0.3f);
     After(0.31f, [this] {
-        layout.card->PunchScale(0.15f, 0.5f, 5);
+        layout.card->PunchScale(kRewardTilePop, 0.5f, 5);
         layout.confetti->Burst(14);
         AudioManager::Play("pop1", 0.4f);
     });

@@ -24,7 +24,7 @@ void RewardWindow::HideRewards() {
     for (RewardTile* tile : rewardTiles) {
         Sequence(*tile)
             .AppendInterval(delay += 0.1f)
-            .Append(tile->TweenScale(1.15f, 0.3f))
+            .Append(tile->TweenScale(1 + kRewardTilePop, 0.3f))
             .Append(tile->TweenScale(0, 0.2f));
     }
 }

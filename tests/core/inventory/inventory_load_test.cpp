@@ -113,7 +113,7 @@ TEST_F(InventoryLoad, UnreadableDocumentsAreKeptBeforeTheyAreReplaced) {
 }
 
 TEST_F(InventoryLoad, DamagedEntriesAreSetAsideAndTheRestIsPlayed) {
-    store.SetString(kMarketKey, R"({"currentAdvertisements":[{},{"carData":{"carName":"Haulo"}}]})");
+    store.SetString(kMarketKey, R"({"currentAdvertisements":[{},{"price":100,"carData":{"carName":"Haulo"}}]})");
     game.Reload(R"({"softCurrency":5,
         "cars":[{"carName":"Gone"},{"carName":"Haulo"},{"carName":"Haulo","style":9},{"carName":"Haulo","engine":-1}],
         "garagesData":[{"garageType":12},{"garageType":1,"isUnlocked":true,"isRented":true,"unlockDateBinary":"x"}],
@@ -130,8 +130,86 @@ TEST_F(InventoryLoad, DamagedEntriesAreSetAsideAndTheRestIsPlayed) {
     EXPECT_EQ(profile.currentPortContainers.at(0).rewards.size(), 1);
     EXPECT_EQ(game.Inventory().GetCurrentAdvertisements().size(), 1);
 
-    game.Reload("{}");
+    game.Reload(R"({"level":2})");
     EXPECT_THAT(game.Reports().Values("IS-warning"), Contains("InventoryManager.Load(), playerProfile.cars is null"));
+}
+
+// A save is a file that a player can edit.
+TEST_F(InventoryLoad, AnEditedSaveLoadsWithoutDebtsOrValuesOutOfRange) {
+    using Json = nlohmann::ordered_json;
+    const Json truck = Json::parse(ToJson(MakeCar("Haulo")));
+    const auto car = [&](const Json& edit) {
+        Json edited = truck;
+        edited.update(edit);
+        return edited;
+    };
+    constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    const Json stored{
+        {"softCurrency", std::numeric_limits<std::int64_t>::min()},
+        {"premiumCurrency", kLeast},
+        {"totalCashSpent", -1},
+        {"cars",
+         {car({{"age", kLeast}, {"mileage", kLeast}, {"paidValue", -1}}), car({{"age", kMost}, {"mileage", kMost}})}},
+        {"garagesData",
+         {{{"garageType", 0}, {"isUnlocked", true}, {"slots", kMost}}, {{"garageType", 1}, {"slots", -3}}}},
+        {"containersRefreshNumber", -7},
+        {"rewardedAdsGemPackSeen", kLeast},
+        {"carShowData", {{"reward", kLeast}, {"isRewardClaimed", false}}},
+        {"currentClient", {{"budget", kLeast}, {"requestedCar", truck}, {"offeredPrices", {kLeast, 5, 0}}}},
+        {"currentPortContainers",
+         {{{"rewards",
+            {{{"type", "SoftCurrency"}, {"amount", kLeast}}, {{"type", "PremiumCurrency"}, {"amount", 4}}}}}}},
+    };
+    game.Reload(stored.dump());
+
+    PlayerProfile& profile = game.Profile();
+    EXPECT_EQ(profile.softCurrency, 0);
+    EXPECT_EQ(profile.premiumCurrency, 0);
+    EXPECT_EQ(profile.totalCashSpent, 0);
+    ASSERT_EQ(profile.cars.size(), 2);
+    EXPECT_EQ(profile.cars[0]->age, 1);
+    EXPECT_EQ(profile.cars[0]->mileage, 0);
+    EXPECT_EQ(profile.cars[0]->paidValue, 0);
+    EXPECT_EQ(profile.cars[0]->MarketValue(), MakeCar("Haulo")->MarketValue());
+    EXPECT_GE(profile.cars[1]->MarketValue(), 0);
+    EXPECT_EQ(profile.GetGarageData(Style::Truck)->slots, 10'000);
+    EXPECT_EQ(profile.GetGarageData(Style::Sedan)->slots, 2);
+    EXPECT_EQ(profile.containersRefreshNumber, 0);
+    EXPECT_EQ(profile.rewardedAdsGemPackSeen, 0);
+    EXPECT_EQ(profile.carShowData.reward, 0);
+    EXPECT_EQ(profile.currentClient->budget, 0);
+    EXPECT_THAT(profile.currentClient->offeredPrices, ElementsAre(0, 5, 0));
+    ASSERT_EQ(profile.currentPortContainers.at(0).rewards.size(), 1);
+    EXPECT_EQ(profile.currentPortContainers[0].rewards[0].amount, 4);
+}
+
+TEST_F(InventoryLoad, AStoredOfferForNothingOrOutOfTimeIsDropped) {
+    const std::string truck = ToJson(MakeCar("Haulo"));
+    struct Case {
+        std::string offer;
+        bool kept;
+    };
+    const std::vector<Case> cases{
+        {R"("price":-2147483648)", false},
+        {R"("price":0)", false},
+        {R"("price":-1)", false},
+        {R"("price":5000,"isTimedOffer":true,"timeLeft":-1)", false},
+        {R"("price":5000,"isTimedOffer":true,"timeLeft":-2147483648)", false},
+        {R"("price":5000,"isTimedOffer":true,"timeLeft":0)", false},
+        {R"("price":5000,"isTimedOffer":true,"timeLeft":30)", true},
+        {R"("price":1,"timeLeft":-1)", true},
+    };
+    std::string offers;
+    for (const Case& entry : cases)
+        offers += fmt::format(R"({}{{{},"carData":{}}})", offers.empty() ? "" : ",", entry.offer, truck);
+    store.SetString(kMarketKey, R"({"currentAdvertisements":[)" + offers + "]}");
+    game.Reload();
+
+    std::vector<int> kept;
+    for (const AdvertisementPtr& offer : game.Inventory().GetCurrentAdvertisements()) kept.push_back(offer->price);
+    EXPECT_THAT(kept, ElementsAre(5000, 1));
+    EXPECT_THAT(game.Reports().Values("IS-warning"),
+                Contains("The market's offers without a price or time were dropped"));
 }
 
 TEST_F(InventoryLoad, AFailedWriteIsReported) {

@@ -1,10 +1,13 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/cars/cars_config.h"
 #include "core/economy/economy_manager.h"
+#include "core/inventory/inventory_config.h"
 #include "core/remote/remote_config_fetcher.h"
 #include "core/remote/remote_config_manager.h"
 #include "core/settings/save_data.h"
+#include "platform/json/config.h"
+#include "platform/runtime/assets.h"
 #include "support/core_game.h"
 #include "support/loopback_server.h"
 
@@ -23,13 +26,13 @@ std::string EconomyWithGemValue(int gemValue) {
 
 TEST(RemoteConfig, AReplyOverHttpChangesPricesAndUnlocksGarages) {
     LoopbackServer server;
-    server.Answer("/config", {R"({"response":{"carSpecifications":[{"carName":"Burro","basePrice":100}]}})"});
+    server.Answer("/config", {R"({"response":{"carSpecifications":[{"carName":"Burro","basePrice":10000}]}})"});
     CoreGame game([](PlayerProfile& profile) { profile.garagesData[4].isUnlocked = false; },
                   {.remoteSettingsUrl = server.Url()});
     const int hauloValue = MakeCar("Haulo")->MarketValue();
     RemoteConfigFetcher::Instance().Init();
     game.runtime.RunFor(5);
-    EXPECT_EQ(MakeCar("Burro")->MarketValue(), 70);
+    EXPECT_EQ(MakeCar("Burro")->MarketValue(), 7000);
     EXPECT_EQ(MakeCar("Haulo")->MarketValue(), hauloValue);
     EXPECT_TRUE(game.Profile().garagesData[4].isUnlocked);
 }
@@ -48,17 +51,85 @@ TEST(RemoteConfig, MissingKeysResetParametersButLeaveTheEconomy) {
     EXPECT_TRUE(game.Profile().garagesData[4].isUnlocked);
 }
 
-TEST(RemoteConfig, AReplyThatCannotWorkChangesNothing) {
+// What a reply leaves in force: its record, the economy and what the car values are made of.
+std::string InForce() {
+    return ToJson(RemoteConfigManager::Instance().parameters) + ToJson(EconomyManager::Data()) +
+           ToJson(Config<InventoryConfig>()) + std::to_string(MakeCar("Burro")->MarketValue());
+}
+
+TEST(RemoteConfig, AValueOutOfRangeIsRefusedAloneWithAWarning) {
     CoreGame game;
-    for (const std::string& fault : std::vector<std::string>{
-             EconomyWithGemValue(0), R"("economyData":{"gemValue":5})", R"("gemAmounts":[1,2])", R"("cashPrices":[])",
-             R"("containersInterval":0)", R"("startingPriceMultipliers":[1])", R"("carShowDuration":"long")",
-             R"("dailySpinData":{"rewardTypes":[8]})", R"("cut)"}) {
-        EXPECT_FALSE(Apply(R"("allowRatePopup":true,)" + fault)) << fault;
+    ASSERT_TRUE(Apply(R"("allowRatePopup":true)"));
+    const std::string taken = InForce();
+    const std::string everyModelAtTen = [] {
+        std::string models;
+        for (const CarType& type : Config<CarsConfig>().carTypes) {
+            for (const CarSpecification& model : type.carSpecifications)
+                models +=
+                    fmt::format(R"({}{{"carName":"{}","basePrice":10}})", models.empty() ? "" : ",", model.carName);
+        }
+        return R"("carSpecifications":[)" + models + "]";
+    }();
+    for (const std::string& fault : std::vector<std::string>{R"("carMileageFactor":2)",
+                                                             R"("carMileageFactor":0.8)",
+                                                             R"("carEngineFactor":1e-30)",
+                                                             R"("carTransmissionFactor":1e30)",
+                                                             R"("startingPriceMultipliers":[1e30,1e30,1e30,1e30,1e30])",
+                                                             R"("startingPriceMultipliers":[1])",
+                                                             R"("auctionPriceIncreaseFactor":1e9)",
+                                                             everyModelAtTen,
+                                                             R"("gemAmounts":[1,2])",
+                                                             R"("gemAmounts":[2,30,80,170,360,950,-2147483648])",
+                                                             R"("cashPrices":[])",
+                                                             R"("cashAmounts":[5000,20000,100000,250000,500000,0])",
+                                                             R"("typeWeight":-1)",
+                                                             R"("yearWeight":30)",
+                                                             R"("clientWithMatchingCarProportion":500)",
+                                                             R"("containersInterval":0)",
+                                                             R"("carShowDuration":2147483647)",
+                                                             R"("welcomePackDurationInMinutes":-1)",
+                                                             R"("buyNowOptionFactor":0)",
+                                                             R"("dailySpinData":{"rewardTypes":[8]})",
+                                                             R"("dailySpinData":{"weeklyCash":-5})",
+                                                             EconomyWithGemValue(0),
+                                                             EconomyWithGemValue(2'000'000'000),
+                                                             R"("economyData":{"gemValue":5})"}) {
+        SCOPED_TRACE(fault);
+        const std::size_t warnings = game.Reports().Values("IS-warning").size();
+        ASSERT_TRUE(Apply(""));
+        ASSERT_TRUE(Apply(R"("allowRatePopup":true,)" + fault));
+        EXPECT_EQ(InForce(), taken);
+        EXPECT_EQ(game.Reports().Values("IS-warning").size(), warnings + 1);
     }
+}
+
+TEST(RemoteConfig, ARefusedValueKeepsTheOneInForceAndGoodValuesAreTaken) {
+    CoreGame game;
+    ASSERT_TRUE(Apply(
+        R"("typeWeight":0.9,"carMileageFactor":0.98,"carSpecifications":[{"carName":"Burro","basePrice":5000}])"));
+    ASSERT_TRUE(Apply(R"("typeWeight":7,"carMileageFactor":0.5,"carEngineFactor":0,
+        "carSpecifications":[{"carName":"Burro","basePrice":0},{"carName":"Haulo","basePrice":20000}])"));
+    EXPECT_EQ(RemoteConfigManager::Instance().parameters.typeWeight, 0.9f);
+    EXPECT_EQ(Config<InventoryConfig>().carMileageFactor, 0.98f);
+    EXPECT_EQ(Config<InventoryConfig>().carEngineFactor, 1.1f);
+    EXPECT_EQ(MakeCar("Burro")->GetSpecification()->basePrice, 5000);
+    EXPECT_EQ(MakeCar("Haulo")->GetSpecification()->basePrice, 20000);
+    EXPECT_EQ(game.Reports().Values("IS-warning").size(), 3);
+}
+
+TEST(RemoteConfig, AReplyThatCannotBeReadChangesNothing) {
+    CoreGame game;
+    for (const std::string& fault : std::vector<std::string>{R"("carShowDuration":"long")", R"("cut)"})
+        EXPECT_FALSE(Apply(R"("allowRatePopup":true,)" + fault)) << fault;
     EXPECT_FALSE(RemoteConfigManager::Instance().ApplyReply("{}"));
     EXPECT_FALSE(RemoteConfigManager::Instance().parameters.allowRatePopup);
-    EXPECT_EQ(EconomyManager::Data().gemValue, 10'000);
+    EXPECT_EQ(game.Reports().Values("IS-warning").size(), 3);
+}
+
+TEST(RemoteConfig, TheShippedReplyIsTakenWhole) {
+    CoreGame game;
+    ASSERT_TRUE(RemoteConfigManager::Instance().ApplyReply(ReadAsset("remote/config.json").value()));
+    EXPECT_THAT(game.Reports().Values("IS-warning"), testing::IsEmpty());
 }
 
 }  // namespace

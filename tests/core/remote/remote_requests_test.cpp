@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/analytics/analytics_manager.h"
@@ -48,11 +50,58 @@ TEST_F(RemoteRequestsTest, TheConfigurationWaitsForTheMainSceneAndIsRetriedUntil
 
     Scenes().Load(kMainScene);
     runtime.RunFor(14);
-    EXPECT_EQ(server.Requests("/settings/config").size(), 3);
+    EXPECT_EQ(server.Requests("/settings/config").size(), 2);
     server.Answer("/settings/config", {"{}"});
     runtime.RunFor(20);
     EXPECT_EQ(replies, Texts{"{}"});
-    EXPECT_EQ(reports.Values("IS-get-config-failed"), Texts{"4"});
+    EXPECT_EQ(reports.Values("IS-get-config-failed"), Texts{"3"});
+}
+
+// A request that keeps failing the same way is made less and less often, up to a limit; a failure of another kind, or a
+// reply, starts again from the shortest wait.
+TEST_F(RemoteRequestsTest, RetriesOfTheSameFailureBackOff) {
+    using Reply = LoopbackServer::Reply;
+    using Gaps = std::vector<int>;
+    // After a reply, comes back to the game and answers the requests that this makes with the replies in turn. Gives
+    // the seconds between them.
+    const auto gapsBetweenRequests = [&](const std::vector<Reply>& turns, int seconds) {
+        server.Answer("/settings/config", {"{}"});
+        ComeBackAfter(61);
+        server.Answer("/settings/config", turns[0]);
+        ComeBackAfter(61);
+        double last = Time().RealTime() - 2;
+        std::size_t made = server.Requests("/settings/config").size();
+        server.Answer("/settings/config", turns[1 % turns.size()]);
+        Gaps gaps;
+        for (int step = 0; step < seconds * 4; ++step) {
+            runtime.RunFor(0.25);
+            if (server.Requests("/settings/config").size() == made) continue;
+            ++made;
+            server.Answer("/settings/config", turns[(gaps.size() + 2) % turns.size()]);
+            gaps.push_back(static_cast<int>(std::lround(Time().RealTime() - last)));
+            last = Time().RealTime();
+        }
+        return gaps;
+    };
+    Scenes().Load(kMainScene);
+    runtime.RunFor(1);
+    struct Case {
+        const char* name;
+        std::vector<Reply> turns;
+        int seconds;
+        Gaps gaps;
+    };
+    const Case cases[] = {
+        {"down", {{"", 503}}, 960, {5, 10, 20, 40, 80, 160, 320, 320}},
+        {"down after a reply", {{"", 503}}, 40, {5, 10, 20}},
+        {"too long", {{std::string(5 << 20, ' ')}}, 80, {5, 10, 20, 40}},
+        {"changing", {{"", 500}, {"", 404}}, 22, {5, 5, 5, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(gapsBetweenRequests(c.turns, c.seconds), c.gaps);
+    }
+    EXPECT_EQ(replies.size(), std::size(cases));
 }
 
 TEST_F(RemoteRequestsTest, OnlyAResumeAfterTheFirstMinuteAsksAgain) {

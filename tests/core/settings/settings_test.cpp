@@ -32,7 +32,9 @@ TEST(SaveData, TheStoredSwitchDecidesWhetherTheDeviceVibrates) {
     EXPECT_EQ(vibrations, 1);
 }
 
-TEST(NetTime, TheDayComesFromTheServerAndNotFromTheDevice) {
+// The device's date plays no part while the game runs; the time spent in the background counts, but a clock turned
+// back meanwhile takes nothing off.
+TEST(NetTime, TheDayComesFromTheServerAndGoesOnInTheBackground) {
     const ScopedTimeZone zone("EET-2");
     LoopbackServer server;
     server.Answer("/time", {.headers = {{"Date", "Mon, 01 Jan 2024 21:59:50 GMT"}}});
@@ -42,10 +44,13 @@ TEST(NetTime, TheDayComesFromTheServerAndNotFromTheDevice) {
     const NetTimeManager& garbled = game.Root().Add<NetTimeManager>(server.Url("/garbled"));
     const NetTimeManager& failed = game.Root().Add<NetTimeManager>(server.Url("/missing"));
     game.runtime.RunFor(5);
-    game.Away(10 * DateTime::kSecondsPerDay);
     EXPECT_EQ(time.GetDaysSinceEpoch(), 19'723);
     game.runtime.RunFor(6);
     EXPECT_EQ(time.GetDaysSinceEpoch(), 19'724);
+    game.Away(10 * DateTime::kSecondsPerDay);
+    EXPECT_EQ(time.GetDaysSinceEpoch(), 19'734);
+    game.Away(-3 * DateTime::kSecondsPerDay);
+    EXPECT_EQ(time.GetDaysSinceEpoch(), 19'734);
     EXPECT_FALSE(garbled.GetDaysSinceEpoch());
     EXPECT_FALSE(failed.GetDaysSinceEpoch());
 }

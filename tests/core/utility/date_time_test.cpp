@@ -1,7 +1,12 @@
 #include "core/utility/date_time.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "platform/runtime/runtime.h"
 #include "support/time_zone.h"
 
 namespace torvane {
@@ -10,6 +15,11 @@ namespace {
 constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 constexpr std::int64_t kNewYear2024 = 1'704'067'200;
 constexpr std::int64_t kNewYear2024Ticks = 638'396'640'000'000'000;
+constexpr std::int64_t kFirstUnixSecond = -62'135'596'800;  // 1 January of the year 1.
+constexpr std::int64_t kLastUnixSecond = 253'402'300'799;   // The end of the year 9999.
+constexpr std::int64_t kYear30000 = 884'541'340'800;
+constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
 
 TEST(DateTime, ASavedDateIsTheSameInstantInAnotherZone) {
     const ScopedTimeZone home(kCentralEurope);
@@ -44,9 +54,68 @@ TEST(DateTime, SpansCountRealSecondsAcrossDaylightSaving) {
 }
 
 TEST(DateTime, ABadTextIsNoDate) {
-    for (const char* text : {"", "soon", "12x", "99999999999999999999", "-1"}) {
+    const std::string beyondTheYear9999 =
+        std::to_string(std::int64_t{3'155'378'976'000'000'000} | std::int64_t{1} << 62);
+    for (const std::string& text :
+         {std::string(), std::string("soon"), std::string("12x"), std::string("99999999999999999999"),
+          std::string("-1"), std::to_string(kMost), std::string("9466769376000000000"), beyondTheYear9999,
+          std::string("-9223372036854775809"), std::string(" 5"), std::string("5 ")}) {
         EXPECT_FALSE(DateTime::FromBinaryText(text)) << text;
     }
+    // The local kind with no ticks at all is the first moment of the calendar.
+    EXPECT_EQ(DateTime::FromBinaryText(std::to_string(kLeast)), DateTime());
+}
+
+// A device clock can be set to any date. Every conversion stops at the ends of the calendar instead of overflowing.
+TEST(DateTime, ADeviceDateOfAnyYearStaysWithinTheCalendar) {
+    const ScopedTimeZone zone(kCentralEurope);
+    struct Case {
+        std::int64_t deviceSeconds;
+        std::int64_t unixSeconds;
+    };
+    for (const Case& c : {Case{kLeast, kFirstUnixSecond},
+                          {kLeast / 1'000'000, kFirstUnixSecond},
+                          {kFirstUnixSecond - 1, kFirstUnixSecond},
+                          {kNewYear2024, kNewYear2024},
+                          {kLastUnixSecond, kLastUnixSecond},
+                          {kYear30000, kLastUnixSecond},
+                          {kMost / 1'000'000, kLastUnixSecond},
+                          {kMost, kLastUnixSecond}}) {
+        SCOPED_TRACE(c.deviceSeconds);
+        const Runtime runtime({.startUnixSeconds = c.deviceSeconds});
+        Time().Advance(1);
+        const DateTime now = DateTime::Now();
+        EXPECT_NEAR(static_cast<double>(now.UnixSeconds()), static_cast<double>(c.unixSeconds), 1);
+        EXPECT_NEAR(static_cast<double>(DateTime::FromUnixSeconds(c.deviceSeconds).UnixSeconds()),
+                    static_cast<double>(c.unixSeconds), 1);
+        EXPECT_EQ(DateTime::FromBinaryText(now.ToBinaryText()), now);
+        EXPECT_EQ(DateTime::FromBinary(now.ToBinary()), now);
+        const LocalDate local = now.Local();
+        EXPECT_GE(local.year, 1);
+        EXPECT_LE(local.year, 10'000);  // The last hours of 9999 are the year 10000 east of Greenwich.
+        EXPECT_NEAR(DateTime::FromLocal(local).SecondsSince(now), 0, 1);
+        EXPECT_NEAR(now.LocalDayNumber(), static_cast<double>(c.unixSeconds) / DateTime::kSecondsPerDay, 1);
+
+        for (const double span : {1e300, -1e300, 1e12, -1e12, std::nan(""), std::numeric_limits<double>::infinity()}) {
+            const DateTime moved = now.AddSeconds(span);
+            EXPECT_GE(moved.UnixSeconds(), kFirstUnixSecond);
+            EXPECT_LE(moved.UnixSeconds(), kLastUnixSecond);
+        }
+        EXPECT_EQ(now.AddSeconds(std::nan("")), now);
+        EXPECT_EQ(SecondsLeft(now.ToBinaryText(), kMost), std::numeric_limits<int>::max());
+        EXPECT_FALSE(SecondsLeft(DateTime().ToBinaryText(), c.unixSeconds == kFirstUnixSecond ? -1 : 1'000));
+        EXPECT_EQ(SecondsLeft(std::to_string(kLeast), kLeast), std::nullopt);
+    }
+    EXPECT_EQ(DateTime::FromLocal({30'000, 6, 1, 12, 0, 0}).UnixSeconds(), kLastUnixSecond);
+
+    // An absence longer than the calendar.
+    const Runtime runtime({.startUnixSeconds = kNewYear2024});
+    for (const double away : {1e300, -1e300, 1e12, -1e12}) {
+        Time().SkipCalendar(away);
+        EXPECT_EQ(DateTime::Now().UnixSeconds(), away > 0 ? kLastUnixSecond : kFirstUnixSecond);
+        Time().SkipCalendar(-away);
+    }
+    EXPECT_EQ(DateTime::FromLocal({-40'000, 6, 1, 12, 0, 0}), DateTime());
 }
 
 }  // namespace

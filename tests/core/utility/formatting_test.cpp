@@ -21,6 +21,23 @@ TEST(Formatting, RoundsHalvesToEvenInSinglePrecision) {
     ExpectTable<decltype(RoundToHundreds), int>(RoundToHundreds, {{1'250, 1'200}, {1'350, 1'400}});
 }
 
+TEST(Formatting, PriceDifferencesAgainstACarWorthNothingAreZero) {
+    struct Case {
+        int price, value, rounded, whole;
+    };
+    for (const Case& entry : std::initializer_list<Case>{{3'000, 4'000, -25, -25},
+                                                         {350'000, 400'000, -12, -13},
+                                                         {25'000, 20'000, 25, 25},
+                                                         {1'025, 1'000, 2, 2},
+                                                         {5'000, 0, 0, 0},
+                                                         {0, 0, 0, 0},
+                                                         {-5'000, -10, 0, 0},
+                                                         {INT32_MAX, 1, INT32_MAX, INT32_MAX}}) {
+        EXPECT_EQ(PriceDifference(entry.price, entry.value), entry.rounded) << entry.price << " for " << entry.value;
+        EXPECT_EQ(WholePriceDifference(entry.price, entry.value), entry.whole) << entry.price << " for " << entry.value;
+    }
+}
+
 TEST(Formatting, Amounts) {
     ExpectTexts(FormatPrice, {{950, "$950"}, {2'000, "$2.0K"}, {999'999, "$1000.0K"}, {25'000'000, "$25.00M"}});
     ExpectTexts(FormatToThousands, {{999, "999"},

@@ -9,12 +9,14 @@
 #include "map/camera/camera_scroll_and_pinch.h"
 #include "map/car_show/museum_manager.h"
 #include "map/harbour/cash_offers.h"
+#include "map/harbour/port.h"
 #include "map/harbour/port_auctions_manager.h"
 #include "map/harbour/port_auctions_window.h"
 #include "map/town/map_manager.h"
 #include "map/town/town_view.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene3d/camera.h"
+#include "ui/windows/ui_manager.h"
 
 namespace torvane {
 namespace {
@@ -129,6 +131,17 @@ TEST_F(Harbour, ContainersTimeOutAndALongAbsenceBringsOneDelivery) {
     EXPECT_NEAR(Manager().GetTimeSpanToNextContainers(), 3595, 5);
 }
 
+TEST_F(Harbour, TheCountOfDeliveriesStopsAtTheLargestInt) {
+    game.StartReadyToPlay([](PlayerProfile& profile) {
+        profile.containersRefreshNumber = std::numeric_limits<int>::max();
+        profile.carShowIntroduced = true;
+    });
+    game.Restart(3 * 3600);
+    game.Wait(3);
+    EXPECT_EQ(Profile().containersRefreshNumber, std::numeric_limits<int>::max());
+    EXPECT_NEAR(Manager().GetTimeSpanToNextContainers(), 3595, 5);
+}
+
 TEST_F(Harbour, ALostAuctionCostsNothingAndANewDeliveryCostsGems) {
     Start();
     OpenWindow(25'000);
@@ -184,6 +197,22 @@ TEST_F(Harbour, LeavingAsksFirstAndLosesTheContainer) {
     PortAuctionsWindow::Instance().BuyAuctionNow(0);
     EXPECT_FALSE(PortAuctionsWindow::Instance().IsAuctionStarted());
     EXPECT_EQ(Profile().premiumCurrency, 500);
+}
+
+// Taken away from the harbour without being asked (a dialog's way to the shop, a link), the player gives the auction
+// up rather than having it run on out of sight.
+TEST_F(Harbour, LeavingTheMapGivesUpARunningAuction) {
+    Start();
+    OpenWindow(25'000);
+    game.Tap("PortStart0");
+    game.WaitFor("Who will give");
+    game.Tap("PortBid");
+    UIManager::Instance().SetView(UIManager::View::Shop, "Test");
+    game.Wait(30);
+    EXPECT_FALSE(PortAuctionsWindow::Instance().IsAuctionStarted());
+    EXPECT_EQ(Profile().softCurrency, 500'000);
+    EXPECT_THAT(Reported("ISM-Port-Auction"), ElementsAre("Leave"));
+    EXPECT_FALSE(Profile().containersAvailable[0]);
 }
 
 TEST_F(Harbour, AWonContainerGivesWhatItShowedThoughANewDeliveryCame) {
@@ -267,6 +296,38 @@ TEST_F(Harbour, AQuayBoxAsksForCashAndGivesTheCameraBack) {
     game.Wait(2);
     EXPECT_TRUE(map.camera->orthographic);
     EXPECT_TRUE(game.CanTap("container 1"));
+}
+
+TEST_F(Harbour, TheBadgeComesBackAfterTheWindowOnlyOnceAShipHasDocked) {
+    Start();
+    for (const bool hasDocked : {false, true}) {
+        if (hasDocked) Port::Instance().ShowShipInPort();
+        OpenWindow(25'000);
+        game.Tap("PortLeave");
+        game.Wait(1);
+        EXPECT_EQ(game.CanTap("ContainerNotification"), hasDocked);
+        // Whatever the ship does, a change of the containers shows where they are.
+        Manager().RefreshContainersAvailability();
+        game.Wait(1);
+        EXPECT_TRUE(game.CanTap("ContainerNotification"));
+    }
+}
+
+TEST_F(Harbour, TheHintAtOtherContainersSpeaksFromTheBottomAndLiftsBothTheirButtons) {
+    Start();
+    Profile().moreAuctionsIntroduced = false;
+    Profile().containersAvailable = {true, true, false};
+    OpenWindow(25'000);
+    game.WaitFor("Try other containers");
+    game.Wait(1);
+    EXPECT_GT(game.Find("guide-accept").value().point.y, game.WindowSize().y * 3 / 4);
+    for (const char* name : {"PortStart1", "PortBuy1"}) EXPECT_TRUE(game.CanTap(name)) << name;
+    for (const char* name : {"PortStart0", "PortBuy0", "PortStart2", "PortBuy2"})
+        EXPECT_FALSE(game.CanTap(name)) << name;
+    game.Tap("PortBuy1");
+    EXPECT_FALSE(game.HasText("Try other containers"));
+    game.WaitFor("PortCollect");
+    EXPECT_EQ(Profile().premiumCurrency, 500 - Manager().config.containers[1].premiumCurrencyPrice);
 }
 
 TEST(CashOffers, PickThePackThatCoversTheNeed) {

@@ -59,6 +59,27 @@ TEST(Json, TolerantReadingTakesWhatItCan) {
     EXPECT_EQ(NameOf(FromJson<Van>(R"({"fuel":"Diesel"})")->fuel), "Diesel");
 }
 
+// An element that fails deep inside is left out, and what follows it is still read from the right place.
+TEST(Json, ALenientListLeavesOutWhatItCannotRead) {
+    struct Fleet {
+        LenientList<Van> vans;
+        int depot = 0;
+
+        JSON_FIELDS(vans, depot)
+    };
+    const std::string vans = R"([{"name":"A"},null,7,"B",{"name":1},{"wheels":[{"size":1},{"size":-1}]},)"
+                             R"({"spare":{"size":[2]}},{"name":"C","wheels":[{"size":2}]}])";
+    const Fleet fleet = FromJson<Fleet>(R"({"vans":)" + vans + R"(,"depot":4})").value();
+    ASSERT_EQ(fleet.vans.items.size(), 2U);
+    EXPECT_EQ(fleet.vans.items[0].name, "A");
+    EXPECT_EQ(fleet.vans.items[1].name, "C");
+    EXPECT_EQ(fleet.vans.items[1].wheels.at(0).size, 2);
+    EXPECT_EQ(fleet.depot, 4);
+    EXPECT_EQ(ToJson(fleet),
+              R"({"vans":[)" + ToJson(fleet.vans.items[0]) + "," + ToJson(fleet.vans.items[1]) + R"(],"depot":4})");
+    EXPECT_FALSE(FromJson<Fleet>(R"({"vans":{"name":"A"}})"));
+}
+
 TEST(Json, TextsThatAreNoSuchRecordAreRefused) {
     for (const char* text : {"", "null", "[]", R"({"name":"A")", R"({"price":"1"})", "{} {}"}) {
         std::string error;

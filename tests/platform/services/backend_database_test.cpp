@@ -1,5 +1,7 @@
 #include "platform/services/backend/backend_database.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "support/temporary_folder.h"
@@ -36,6 +38,27 @@ TEST_F(BackendDatabaseTest, ALoginOpensTheSameAccountEverywhereAndADeviceMovesOn
     EXPECT_EQ(RefusalOf([&] { here.LinkDevice(ann, "cat's phone", false); }), BackendErrorCode::DeviceAlreadyLinked);
     here.LinkDevice(ann, "cat's phone", true);
     EXPECT_EQ(there.Login(LoginKind::Device, "cat's phone"), ann);
+}
+
+// An id stands for one account wherever that was made: in one shared file, in the files of separate installations, or
+// in a file made anew. Only the same login opens it again.
+TEST(BackendIdsTest, EveryAccountHasAnIdOfItsOwnWhereverItWasMade) {
+    std::set<std::string> ids;
+    int accounts = 0;
+    for (int installation = 0; installation < 3; ++installation) {
+        const TemporaryFolder folder;
+        BackendDatabase database(folder / "backend.db");
+        for (const LoginKind kind : {LoginKind::Device, LoginKind::Social, LoginKind::Platform}) {
+            for (const char* subject : {"ann", "bob"}) {
+                const std::string id = database.Login(kind, subject);
+                EXPECT_EQ(database.Login(kind, subject), id);
+                EXPECT_EQ(id.size(), 16U);
+                ids.insert(id);
+                ++accounts;
+            }
+        }
+    }
+    EXPECT_EQ(ids.size(), accounts);
 }
 
 TEST_F(BackendDatabaseTest, NamesAreUniqueAndPrivateDataStaysPrivate) {

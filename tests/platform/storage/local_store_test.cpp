@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include "platform/storage/data_folder.h"
@@ -51,6 +52,31 @@ TEST_F(LocalStoreTest, AFailedWriteIsReportedKeepsTheOldSaveAndIsMadeUpLater) {
     store.SetReadOnly(false);
     EXPECT_TRUE(store.SetInt("other", 1));
     EXPECT_EQ(LocalStore(file).GetString("save"), "new");
+}
+
+TEST_F(LocalStoreTest, AFailedWriteNamesItsCause) {
+    using Problem = LocalStore::WriteProblem;
+    LocalStore store(file);
+    SQLite::Database holder(file, SQLite::OPEN_READWRITE);  // Another program on the same file.
+    const struct {
+        const char* name;
+        std::function<void()> cause, end;
+        Problem problem;
+    } cases[] = {
+        {"refused writes", [&] { store.SetReadOnly(true); }, [&] { store.SetReadOnly(false); }, Problem::ReadOnly},
+        {"another program writing", [&] { holder.exec("BEGIN IMMEDIATE"); }, [&] { holder.exec("ROLLBACK"); },
+         Problem::Busy},
+    };
+    for (const auto& [name, cause, end, problem] : cases) {
+        SCOPED_TRACE(name);
+        cause();
+        EXPECT_FALSE(store.SetString("save", name));
+        EXPECT_EQ(store.LastWriteProblem(), problem);
+        end();
+        EXPECT_TRUE(store.SetInt("other", 1));
+        EXPECT_EQ(store.LastWriteProblem(), Problem::None);
+        EXPECT_EQ(LocalStore(file).GetString("save"), name);
+    }
 }
 
 TEST_F(LocalStoreTest, GroupedChangesReachTheDiskTogether) {

@@ -26,6 +26,23 @@ TEST_F(Shop, CashAndTheSupercarCostTheirGemsOrAreRefused) {
     EXPECT_EQ(Profile().cars.back()->style, CarData::Style::Super);
 }
 
+TEST_F(Shop, TheSupercarCostsWhatItsGemsBuyInCashAndNeedsASlot) {
+    Profile().premiumCurrency = 2000;
+    Profile().GetGarageData(CarData::Style::Super)->slots = 1;
+    const size_t cars = Profile().cars.size();
+    game.Tap("CASH");
+    TapInList("carPack");
+    game.Tap("reward-claim");
+    ASSERT_EQ(Profile().cars.size(), cars + 1);
+    // The smallest cash pack sells $5,000 for 10 gems.
+    EXPECT_EQ(Profile().cars.back()->paidValue, 500'000);
+
+    TapInList("carPack");
+    game.WaitFor("No empty slots");
+    EXPECT_EQ(Profile().premiumCurrency, 1000);
+    EXPECT_EQ(Profile().cars.size(), cars + 1);
+}
+
 TEST_F(Shop, EveryFifthVideoPaysOnceAndTheSeriesSurvivesARestart) {
     for (int round = 1; round <= 2; ++round) {
         for (int video = 0; video < 5; ++video) {

@@ -3,6 +3,7 @@
 #include "platform/scene3d/camera.h"
 #include "trading/garage/garage_car_list_panel.h"
 #include "trading/garage/garage_fixture.h"
+#include "ui/car_view/car_model.h"
 #include "ui/car_view/car_view.h"
 #include "ui/dialogs/dialog_window.h"
 
@@ -38,6 +39,16 @@ TEST_F(GarageTest, ASlotIsBoughtOnlyWithEnoughCash) {
     game.WaitFor("Not enough money");
     EXPECT_EQ(Profile().garagesData[0].slots, 3);
     EXPECT_EQ(Profile().softCurrency, 500);
+}
+
+TEST_F(GarageTest, AnEditedSaveWithEndlessSlotsShowsAGarageThatCanBeUsed) {
+    Start(1, [](PlayerProfile& profile) { profile.garagesData[0].slots = std::numeric_limits<int>::max(); });
+    OpenGarage();
+    EXPECT_TRUE(game.HasText("1/10000"));
+    EXPECT_GE(CountText("Empty slot"), 1);
+    EXPECT_EQ(Profile().garagesData[0].NextSlotNumber(), 10'001);
+    Profile().garagesData[0].slots = std::numeric_limits<int>::max();
+    EXPECT_EQ(Profile().garagesData[0].NextSlotNumber(), std::numeric_limits<int>::max());
 }
 
 TEST_F(GarageTest, AQuickSaleWarnsOnceAndThenSellsTheNewestCar) {
@@ -128,6 +139,26 @@ TEST(GarageDetailFraming, ATallPhoneShowsAsMuchOfTheCarsWidthAsAShorterOne) {
         EXPECT_THAT(game.Errors(), testing::IsEmpty());
     }
     EXPECT_NEAR(widths[1], widths[0], widths[0] * 0.01f);
+}
+
+// The turn follows the finger's travel in window pixels, whatever the canvas's scale.
+TEST(GarageDetailDrag, AHundredPixelsTurnTheCarFortyDegreesOnEveryWindow) {
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+        GameDriver game(GameOptions{.windowSize = size});
+        game.StartReadyToPlay(
+            [](PlayerProfile& profile) { profile.AddCar(Utility::GetRandomCarOfStyle(CarData::Style::Truck, false)); });
+        game.Tap("Garage");
+        game.Tap("garage-car-0");
+        game.WaitFor("carSwipe");
+        const Vec2 from = game.Find("carSwipe")->point;
+        game.Press(from);
+        const Quat before = CarView::Instance().CurrentModel()->WorldRotation();
+        game.Move(from + Vec2(100, 0));
+        const Quat after = CarView::Instance().CurrentModel()->WorldRotation();
+        game.Release();
+        // Seen from above, clockwise is positive; the garage turns the car itself, against the finger.
+        EXPECT_NEAR(-ToEuler(after * glm::inverse(before)).y, -40, 0.5f) << size.x;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/hooks/tutorial_hooks.h"
+#include "core/inventory/inventory_config.h"
 #include "core/profile/saved_documents.h"
 #include "core/settings/save_data.h"
 #include "platform/json/config.h"
@@ -61,6 +62,21 @@ TEST_F(Market, EveryOfferIsPricedAsItsBadgeSays) {
         }
     }
     EXPECT_THROW(Utility::GetMarketOffer(Type::Map, Utility::kAnyStyle), std::out_of_range);
+}
+
+// Whatever the tuning, a car can round down to no value at all; the deal offers divide by it.
+TEST_F(Market, CarsWorthNothingAreOfferedWithoutACrash) {
+    for (const float mileageFactor : {1e-30f, 0.0f}) {
+        Config<InventoryConfig>().carMileageFactor = mileageFactor;
+        market.RefreshAuctions(true);
+        ASSERT_EQ(Offers().size(), 55u);
+        for (const AdvertisementPtr& offer : Offers()) {
+            if (offer->carData->MarketValue() == 0) {
+                EXPECT_EQ(offer->priceDifference, 0);
+            }
+        }
+        EXPECT_EQ(Utility::GetOfferWithDealBadge(0.9f, Grade::GoodDeal)->priceDifference, 0) << mileageFactor;
+    }
 }
 
 TEST_F(Market, TheLastOrdinaryPlaceMakesUpForAMissingSuperDeal) {

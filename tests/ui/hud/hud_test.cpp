@@ -33,15 +33,16 @@ TEST(HudTest, CashBeyondTwoBillionCountsUpWhileGameTimeStandsStill) {
     EXPECT_EQ(game.Find("cash")->text, "3B");
 }
 
-TEST(HudTest, AFewGemsMoreShowInTheBarUntilTheCountIsTooLongForIt) {
+TEST(HudTest, GemsShowWholeAtTheStartAndInThousandsOnceTheyChange) {
     struct Case {
         int gems;
         std::string atStart, afterTwoMore;
     };
-    for (const Case& c : {Case{1588, "1588", "1590"}, {99'998, "99998", "100K"}, {250'000, "250K", "250K"}}) {
+    for (const Case& c : {Case{1588, "1588", "1.6K"}, {998, "998", "1K"}, {250'000, "250000", "250K"}}) {
         GameDriver game;
         game.StartReadyToPlay([&](PlayerProfile& profile) { profile.premiumCurrency = c.gems; });
         EXPECT_EQ(game.Find("gems")->text, c.atStart);
+        EXPECT_TRUE(game.Screen().cutTexts.empty()) << c.atStart;
         InventoryManager::Instance().AddPremiumCurrency(2);
         game.Wait(1);
         EXPECT_EQ(game.Find("gems")->text, c.afterTwoMore);

@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/inventory/inventory_manager.h"
 #include "driver/game_driver.h"
 #include "ui/rewards/reward_helper.h"
+#include "ui/rewards/reward_tile.h"
 #include "ui/rewards/reward_window.h"
 #include "ui/rewards/soft_currency_vfx.h"
 #include "ui/windows/ui_manager.h"
@@ -26,6 +29,22 @@ TEST(RewardTest, CoinsFlyAndLeaveWhileGameTimeStandsStill) {
     EXPECT_EQ(effects.Children<Image>().size(), 20u);
     game.Wait(2);
     EXPECT_TRUE(effects.Children<Image>().empty());
+}
+
+TEST(RewardTest, TheLightWheelsOfThePanelAndTheTilesTurnOnceInFiveSeconds) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    RewardPanel& panel = RewardWindow::Instance().CreateCarPanel();
+    panel.ShowCurrencyReward(30, RewardPanel::RewardType::PremiumCurrency);
+    auto& tile = UIManager::Instance().Layer(UiLayer::Effects).Add<RewardTile>();
+    tile.ShowReward(RewardTile::RewardType::Cash, nullptr, 500, 0);
+    game.Wait(0.1);
+    for (Widget* wheel : {panel.FindFirst<Widget>("light-wheel"), tile.FindFirst<Widget>("light-wheel")}) {
+        ASSERT_NE(wheel, nullptr);
+        const float before = wheel->Rotation();
+        game.Wait(1);
+        EXPECT_NEAR(std::fmod(wheel->Rotation() - before + 360, 360.0f), 72, 1);
+    }
 }
 
 TEST(RewardTest, AClaimPaysOnceWhenTheCoinsArriveAndSurvivesQuittingBeforeThat) {

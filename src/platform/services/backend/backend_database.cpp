@@ -1,8 +1,10 @@
 #include "platform/services/backend/backend_database.h"
 
 #include <algorithm>
+#include <random>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/services/test_identity.h"
@@ -81,6 +83,13 @@ void RetireIfUnreachable(SQLite::Database& database, const std::string& playerId
     Query(database, "UPDATE accounts SET display_name = ? WHERE id = ? AND display_name IS NULL", name, heirId).exec();
 }
 
+// Drawn, not counted: accounts made in other files, on other machines, must never share an id, and the id is all that
+// leaderboards, friends and referrals know a player by. Not from the game's generator, for the same reason.
+std::string NewPlayerId() {
+    std::random_device entropy;
+    return fmt::format("{:08X}{:08X}", entropy(), entropy());
+}
+
 std::string Parameter(const ScriptParameters& parameters, const std::string& name) {
     const auto found = parameters.find(name);
     return found == parameters.end() ? std::string() : found->second;
@@ -106,11 +115,9 @@ std::string BackendDatabase::Login(LoginKind kind, const std::string& subject) {
     Query known(*database, "SELECT player_id FROM logins WHERE kind = ? AND subject = ?", KindName(kind), subject);
     if (known.executeStep()) return known.Text(0);
 
-    // Ids follow from the order of sign-up, which keeps runs repeatable.
-    int number = database->execAndGet("SELECT count(*) FROM accounts").getInt();
     std::string playerId;
     do {
-        playerId = Digest("player " + std::to_string(++number));
+        playerId = NewPlayerId();
     } while (AccountExists(playerId));
     Query(*database, "INSERT INTO accounts(id) VALUES(?)", playerId).exec();
     Query(*database, "INSERT INTO logins VALUES(?, ?, ?)", KindName(kind), subject, playerId).exec();
