@@ -156,12 +156,16 @@ void RepairMarket(MarketData& market, PlayerProfile& profile) {
         return !IsUsable(offer->carData) || !IsKnown(offer->advertisementType) || !IsKnown(offer->advertisementSubtype);
     });
     if (dropped > 0) ReportWarning("The market's unknown offers were dropped");
-    // An offer for nothing would pay the buyer or give the car away; a timed one that has run out is sold.
-    const auto worthless = std::erase_if(market.currentAdvertisements, [](const AdvertisementPtr& offer) {
-        return offer->price <= 0 || (offer->isTimedOffer && offer->timeLeft <= 0);
-    });
-    if (worthless > 0) ReportWarning("The market's offers without a price or time were dropped");
-    for (const AdvertisementPtr& offer : market.currentAdvertisements) RepairCar(*offer->carData);
+    // An offer for nothing would pay the buyer or give the car away.
+    const auto worthless =
+        std::erase_if(market.currentAdvertisements, [](const AdvertisementPtr& offer) { return offer->price <= 0; });
+    if (worthless > 0) ReportWarning("The market's offers without a price were dropped");
+    for (const AdvertisementPtr& offer : market.currentAdvertisements) {
+        RepairCar(*offer->carData);
+        // A timed offer that has run out stays on the list as sold, its countdown at 0 or -1, until the market is
+        // renewed; the countdown never goes lower, so an edited time below that counts as run out.
+        if (offer->isTimedOffer) offer->timeLeft = std::max(offer->timeLeft, -1);
+    }
 }
 
 }  // namespace torvane

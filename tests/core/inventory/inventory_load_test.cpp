@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -183,21 +186,22 @@ TEST_F(InventoryLoad, AnEditedSaveLoadsWithoutDebtsOrValuesOutOfRange) {
     EXPECT_EQ(profile.currentPortContainers[0].rewards[0].amount, 4);
 }
 
-TEST_F(InventoryLoad, AStoredOfferForNothingOrOutOfTimeIsDropped) {
+TEST_F(InventoryLoad, AStoredOfferForNothingIsDroppedAndOneOutOfTimeStaysSold) {
     const std::string truck = ToJson(MakeCar("Haulo"));
     struct Case {
         std::string offer;
-        bool kept;
+        // The price and countdown after loading, or nothing when the offer is dropped.
+        std::optional<std::pair<int, int>> kept;
     };
     const std::vector<Case> cases{
-        {R"("price":-2147483648)", false},
-        {R"("price":0)", false},
-        {R"("price":-1)", false},
-        {R"("price":5000,"isTimedOffer":true,"timeLeft":-1)", false},
-        {R"("price":5000,"isTimedOffer":true,"timeLeft":-2147483648)", false},
-        {R"("price":5000,"isTimedOffer":true,"timeLeft":0)", false},
-        {R"("price":5000,"isTimedOffer":true,"timeLeft":30)", true},
-        {R"("price":1,"timeLeft":-1)", true},
+        {R"("price":-2147483648)", std::nullopt},
+        {R"("price":0)", std::nullopt},
+        {R"("price":-1)", std::nullopt},
+        {R"("price":5001,"isTimedOffer":true,"timeLeft":-1)", std::pair{5001, -1}},
+        {R"("price":5002,"isTimedOffer":true,"timeLeft":-2147483648)", std::pair{5002, -1}},
+        {R"("price":5003,"isTimedOffer":true,"timeLeft":0)", std::pair{5003, 0}},
+        {R"("price":5004,"isTimedOffer":true,"timeLeft":30)", std::pair{5004, 30}},
+        {R"("price":1,"timeLeft":-5)", std::pair{1, -5}},
     };
     std::string offers;
     for (const Case& entry : cases)
@@ -205,11 +209,14 @@ TEST_F(InventoryLoad, AStoredOfferForNothingOrOutOfTimeIsDropped) {
     store.SetString(kMarketKey, R"({"currentAdvertisements":[)" + offers + "]}");
     game.Reload();
 
-    std::vector<int> kept;
-    for (const AdvertisementPtr& offer : game.Inventory().GetCurrentAdvertisements()) kept.push_back(offer->price);
-    EXPECT_THAT(kept, ElementsAre(5000, 1));
-    EXPECT_THAT(game.Reports().Values("IS-warning"),
-                Contains("The market's offers without a price or time were dropped"));
+    std::vector<std::pair<int, int>> expected, kept;
+    for (const Case& entry : cases)
+        if (entry.kept) expected.push_back(*entry.kept);
+    for (const AdvertisementPtr& offer : game.Inventory().GetCurrentAdvertisements())
+        kept.emplace_back(offer->price, offer->timeLeft);
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(game.Reports().Values("IS-warning").size(), 1u);
+    EXPECT_THAT(game.Reports().Values("IS-warning"), Contains("The market's offers without a price were dropped"));
 }
 
 TEST_F(InventoryLoad, AFailedWriteIsReported) {
