@@ -350,7 +350,7 @@ void TutorialBarteringSecondState::OfferFreeGem() {
     };
     Bubble().Show(std::move(speech));
     RewardHelper::ShowPremiumCurrency(1, *Bubble().FindFirst<CharacterPortrait>());
-    InventoryManager::Instance().AddPremiumCurrency(1, true);
+    Wallet::Instance().AddPremiumCurrency(1, true);
     tutorial.CreateHand(button).SetRotation(45);
 }
 

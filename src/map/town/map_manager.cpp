@@ -131,7 +131,7 @@ void MapManager::Hide() {
 void MapManager::TryShowMapIntroduction() {
     PlayerProfile& profile = InventoryManager::Profile();
     if (mapIntroduced || profile.mapIntroduced || IsTutorialRunning()) {
-        InventoryManager::Instance().TryShowShopIntroduction();
+        Wallet::Instance().TryShowShopIntroduction();
         return;
     }
     if (++profile.mapShowTutorialCount < kShowsBeforeHint || Hooks<MapHarbourHooks>().IsAuctionWindowShown()) return;
