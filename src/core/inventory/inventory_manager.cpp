@@ -64,7 +64,8 @@ void InventoryManager::SaveProfile() {
 }
 
 void InventoryManager::SaveAtEndOfFrame() {
-    if (!isLoaded) return;
+    // Until the tutorial has been completed, a save only writes a new player's profile.
+    if (!isLoaded || !IsTutorialCompleted()) return;
     isSaveDue = true;
     if (endOfFrameSave.IsRunning()) return;
     endOfFrameSave = StartRoutine([this]() -> Routine {

@@ -36,7 +36,6 @@ void NewSlotPanel::BuyNewSlotButton() {
                                                     .slotNumber = garageData->NextSlotNumber(),
                                                     .softCurrencyPrice = price,
                                                     .location = "Garage"});
-    InventoryManager::SaveProfile();
     GarageWindow::Instance().Refresh();
     AudioManager::Play("carBought");
     if (IsTutorialRunning()) Hooks<TutorialHooks>().PerformNextTutorialAction();

@@ -83,8 +83,9 @@ TEST(SavedAtOnce, EveryChangeToCashGemsSlotsOrCarsIsOnDiskByTheEndOfItsFrame) {
         change.make(game.Inventory(), game.Profile());
         game.runtime.RunFrame(1.0 / 60);
         // What a kill would leave is what the game holds, grants on their way included.
-        EXPECT_NE(store.GetString(kProfileKey), before);
-        EXPECT_EQ(store.GetString(kProfileKey), game.Inventory().ProfileDocument());
+        const std::string saved = store.GetString(kProfileKey);
+        EXPECT_NE(saved, before) << "nothing was saved";
+        EXPECT_TRUE(saved == game.Inventory().ProfileDocument()) << "the save is behind the game";
     }
 }
 
