@@ -130,7 +130,12 @@ void AuctionsManager::RemoveAdvertisement(const AdvertisementPtr& advertisementD
 }
 
 void AuctionsManager::AddAdvertisement(AdvertisementPtr advertisementData) {
-    offers.push_back(std::move(advertisementData));
+    AddAdvertisements({std::move(advertisementData)});
+}
+
+void AuctionsManager::AddAdvertisements(Advertisements added) {
+    if (added.empty()) return;
+    offers.insert(offers.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     Announce(false);
 }
 
