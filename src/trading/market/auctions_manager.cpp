@@ -57,9 +57,7 @@ void AuctionsManager::OnApplicationQuit() {
 }
 
 void AuctionsManager::ApplyRemoteValues(const Parameters& parameters) {
-    if (parameters.auctionPriceIncreaseFactor > 0) {
-        auctionsConfig.priceIncreaseFactor = parameters.auctionPriceIncreaseFactor;
-    }
+    auctionsConfig.priceIncreaseFactor = parameters.auctionPriceIncreaseFactor.Or(auctionsConfig.priceIncreaseFactor);
     if (parameters.startingPriceMultipliers.size() >= CarData::kStyleCount) {
         auctionsConfig.startingPriceMultipliers = parameters.startingPriceMultipliers;
     }
