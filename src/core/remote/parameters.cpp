@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cars/car_data.h"
+#include "core/economy/economy_limits.h"
 
 namespace torvane {
 namespace {
@@ -22,8 +23,8 @@ struct Range {
     std::string Text() const { return fmt::format("{} to {}", lowest, highest); }
 };
 
-constexpr Range<int> kPackGems{1, 100'000};
-constexpr Range<int> kPackCash{1, 100'000'000};
+constexpr Range<int> kPackGems{1, economy_limits::kMostGems};
+constexpr Range<int> kPackCash{1, economy_limits::kMostCash};
 // A car's value is a product of these to the power of its engine, drive and thousands of miles, so they must stay
 // near 1: a mileage factor of 0.9 leaves a hundred-thousand-mile car worth nothing, and one of 2 worth billions.
 constexpr Range<float> kEngineFactor{0.8f, 1.5f};
@@ -35,8 +36,8 @@ constexpr Range<int> kProportion{1, 100};
 constexpr Range<int> kBasePrice{5'000, 10'000'000};
 constexpr Range<float> kWeight{0, 1};
 constexpr Range<float> kBuyNowOptionFactor{0.5f, 5};
-constexpr Range<int> kLongDuration{60, 7 * 24 * 60 * 60};  // Seconds.
-constexpr Range<int> kWelcomePackMinutes{1, 7 * 24 * 60};
+constexpr Range<int> kLongDuration{60, economy_limits::kLongestSeconds};
+constexpr Range<int> kWelcomePackMinutes{1, economy_limits::kLongestMinutes};
 constexpr Range<int> kAdvertisingCampaigns{0, 20};
 
 // Collects the refusals of one reply.
@@ -94,7 +95,8 @@ bool DailySpinData::Works(int mostGems, int mostCash) const {
 
 void Parameters::Fields(JsonArchive& json) {
     JSON_EACH(json, gemAmounts, cashPrices, cashAmounts, carEngineFactor, carTransmissionFactor, carMileageFactor,
-              auctionPriceIncreaseFactor, typeWeight, yearWeight, mileageWeight, engineWeight, drivetrainWeight)
+              auctionPriceIncreaseFactor)
+    SellChanceWeights::Fields(json);
     if (!json.IsReading()) json("economyData", economyData);
     JSON_EACH(json, dailySpinData, startingPriceMultipliers, carSpecifications, notificationsEnabled,
               speedUpCashOptionEnabled, additionalIapEnabled, clientWithMatchingCarProportion,
@@ -138,11 +140,12 @@ std::vector<std::string> Parameters::KeepWorkingValues(const Parameters& inForce
             fmt::format("carSpecifications: {} base prices must be {}", outOfRange, kBasePrice.Text()));
     }
 
-    for (const auto& [name, weight] : {std::pair{"typeWeight", &Parameters::typeWeight},
-                                       {"yearWeight", &Parameters::yearWeight},
-                                       {"mileageWeight", &Parameters::mileageWeight},
-                                       {"engineWeight", &Parameters::engineWeight},
-                                       {"drivetrainWeight", &Parameters::drivetrainWeight}}) {
+    for (const auto& [name, weight] : std::initializer_list<std::pair<const char*, float Parameters::*>>{
+             {"typeWeight", &Parameters::typeWeight},
+             {"yearWeight", &Parameters::yearWeight},
+             {"mileageWeight", &Parameters::mileageWeight},
+             {"engineWeight", &Parameters::engineWeight},
+             {"drivetrainWeight", &Parameters::drivetrainWeight}}) {
         check.Keep(name, weight, kWeight.Holds(this->*weight), kWeight.Text());
     }
     // Measured against the packs just taken: no slot and no bonus gives more than the shop's largest pack of its kind,

@@ -4,6 +4,7 @@
 
 #include "core/economy/economy_data.h"
 #include "core/remote/remote_override.h"
+#include "core/remote/sell_chance_weights.h"
 
 namespace torvane {
 
@@ -35,7 +36,8 @@ struct ModelPrice {
     JSON_FIELDS(carName, basePrice)
 };
 
-struct Parameters {
+// The weights of the sell chance are its own keys.
+struct Parameters : SellChanceWeights {
     // The store's products, which no reply can change. The first gem pack is the rewarded video.
     std::vector<std::string> gemPackIDs{"video",    "gemPack1", "gemPack2", "gemPack3",
                                         "gemPack4", "gemPack5", "gemPack6"};
@@ -55,13 +57,6 @@ struct Parameters {
     RemoteOverride<int> clientWithMatchingStyleProportion{80};
     std::vector<ModelPrice> carSpecifications;
     std::optional<EconomyData> economyData;
-
-    // The weights of the sell chance.
-    float typeWeight = 0.35f;
-    float yearWeight = 0.2f;
-    float mileageWeight = 0.1f;
-    float engineWeight = 0.1f;
-    float drivetrainWeight = 0.1f;
 
     DailySpinData dailySpinData;
     bool notificationsEnabled = true;

@@ -29,12 +29,7 @@ void ApplyRemoteValues(const Parameters& remote) {
         remote.clientWithMatchingCarProportion.Or(config.clientWithMatchingCarProportion);
     config.clientWithMatchingStyleProportion =
         remote.clientWithMatchingStyleProportion.Or(config.clientWithMatchingStyleProportion);
-    BarteringAlgorithmV2& model = config.algorithmV2;
-    model.typeWeight = remote.typeWeight;
-    model.yearWeight = remote.yearWeight;
-    model.mileageWeight = remote.mileageWeight;
-    model.engineWeight = remote.engineWeight;
-    model.drivetrainWeight = remote.drivetrainWeight;
+    static_cast<SellChanceWeights&>(config.algorithmV2) = remote;
 }
 
 }  // namespace

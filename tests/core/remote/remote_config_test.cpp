@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/cars/cars_config.h"
+#include "core/economy/economy_limits.h"
 #include "core/economy/economy_manager.h"
 #include "core/inventory/inventory_config.h"
 #include "core/remote/remote_config_fetcher.h"
@@ -171,6 +172,41 @@ TEST(RemoteConfig, ValuesAtTheEndsOfTheirRangesAreTaken) {
     EXPECT_EQ(Config<InventoryConfig>().carMileageFactor, 0.97f);
     ASSERT_TRUE(Apply(R"("carMileageFactor":0)"));
     EXPECT_EQ(Config<InventoryConfig>().carMileageFactor, 0.97f);
+}
+
+// The packs of a reply and the prices of its economy record end at the same limits.
+TEST(RemoteConfig, PacksAndPricesShareTheEconomysLimits) {
+    CoreGame game;
+    using namespace economy_limits;
+    const auto economyWith = [](int garagePrice, int gemPrice, int rentMinutes) {
+        EconomyData economy = EconomyManager::Data();
+        economy.garagePrices.assign(economy.garagePrices.size(), garagePrice);
+        economy.garagePremiumPrices.assign(economy.garagePremiumPrices.size(), gemPrice);
+        economy.garageRentTimeInMinutes = rentMinutes;
+        return R"("economyData":)" + ToJson(economy);
+    };
+    struct Case {
+        std::string fields;
+        bool taken;
+    };
+    const Case cases[] = {
+        {fmt::format(R"("cashAmounts":[5000,20000,100000,250000,500000,{}])", kMostCash), true},
+        {fmt::format(R"("cashAmounts":[5000,20000,100000,250000,500000,{}])", kMostCash + 1), false},
+        {fmt::format(R"("gemAmounts":[2,30,80,170,360,950,{}])", kMostGems), true},
+        {fmt::format(R"("gemAmounts":[2,30,80,170,360,950,{}])", kMostGems + 1), false},
+        {fmt::format(R"("containersInterval":{})", kLongestSeconds), true},
+        {fmt::format(R"("containersInterval":{})", kLongestSeconds + 1), false},
+        {economyWith(kMostCash, kMostGems, kLongestMinutes), true},
+        {economyWith(kMostCash + 1, kMostGems, kLongestMinutes), false},
+        {economyWith(kMostCash, kMostGems + 1, kLongestMinutes), false},
+        {economyWith(kMostCash, kMostGems, kLongestMinutes + 1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::size_t warnings = game.Reports().Values("IS-warning").size();
+        ASSERT_TRUE(Apply(c.fields));
+        EXPECT_EQ(game.Reports().Values("IS-warning").size(), warnings + (c.taken ? 0 : 1));
+    }
 }
 
 }  // namespace
