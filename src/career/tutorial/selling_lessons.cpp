@@ -80,11 +80,6 @@ void SellingLesson::AskToPickCar(std::string text) {
     });
 }
 
-void SellingLesson::ShowWhatIsLeft() {
-    // The sold car is gone from the garage; the bubble that praises the sale stands over the cars that are left.
-    TutorialStage::BackToCarList();
-}
-
 void SellingLesson::OnSliderChanged(Action action) {
     stage.barteringSlider->changed.Subscribe(
         sliderListeners, tutorial.whileRunning.Guard([action = std::move(action)](float /*price*/) { action(); }));
@@ -163,11 +158,12 @@ void TutorialBarteringState::Perform(int action) {
         case kSoldAction:
             tutorial.DestroyHand();
             CloseBubble();
+            // The sale's result stays behind the praise, and the list comes back with the bubble's button.
             return AfterSpinner([this] {
-                ShowWhatIsLeft();
                 Bubble().Show(Line(
                     "<color=#04AE00><b>Good job!</b></color> You sold your last car!", Position::Bottom,
                     [this] {
+                        TutorialStage::BackToCarList();
                         SetSliderUsable(true);
                         tutorial.TransitionToState(TutorialFSM::Lesson::MissionsFirst);
                     },
@@ -204,11 +200,9 @@ void TutorialBarteringState::GuideSliderTo(float chance, Price direction) {
     OnSliderChanged([=, this, &slider, &dot] {
         tutorial.DestroyHand();
         dot.Pulse();
-        // The end of the track counts too, so that no tuning of the chance can trap the player.
-        const bool isReached = direction == Price::Raise
-                                   ? TutorialStage::SellChance() <= chance || slider.NormalizedValue() >= 1
-                                   : TutorialStage::SellChance() >= chance || slider.NormalizedValue() <= 0;
-        if (!isReached) return;
+        // By where the dot is, not by the chance under the handle: the dot lies on the track however the chance is
+        // tuned, and a player who stops on it has done what it asks.
+        if (!dot.IsReachedBy(slider, direction == Price::Raise)) return;
         StopListeningToSlider();
         EnableInput(false);
         slider.SetNormalizedValue(dot.CurrentDotNormalizedValue());
@@ -298,10 +292,8 @@ void TutorialBarteringSecondState::Perform(int action) {
         case 5:
             return OfferFreeGem();
         case kSoldAction:
-            return AfterSpinner([this] {
-                ShowWhatIsLeft();
-                Bubble().Show(Line("Car sold. Solid work!", Position::Bottom, [this] { OnCarSold(); }));
-            });
+            return AfterSpinner(
+                [this] { Bubble().Show(Line("Car sold. Solid work!", Position::Bottom, [this] { OnCarSold(); })); });
         default:
             return;
     }
@@ -355,7 +347,10 @@ void TutorialBarteringSecondState::OfferFreeGem() {
 }
 
 void TutorialBarteringSecondState::OnCarSold() {
-    if (clientsServed > 1) return tutorial.TransitionToState(TutorialFSM::Lesson::MissionsSecond);
+    if (clientsServed > 1) {
+        TutorialStage::BackToCarList();
+        return tutorial.TransitionToState(TutorialFSM::Lesson::MissionsSecond);
+    }
     clientsRejected = 0;
     StartWithNewClient();
 }

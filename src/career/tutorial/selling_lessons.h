@@ -16,8 +16,6 @@ protected:
     void SetSliderUsable(bool usable) const { stage.sliderRow->SetInteractable(usable); }
     void AfterSpinner(Action action) const { AfterPause(TutorialStage::SpinnerSeconds(), std::move(action)); }
     // The hand sweeps along the slider until the player moves it.
-    // Back to the list once a car is sold.
-    static void ShowWhatIsLeft();
     void ShowHandMovingSlider();
     void StopListeningToSlider() { sliderListeners.CancelAll(); }
     void OnSliderChanged(Action action);
