@@ -108,7 +108,9 @@ TEST(FirstPlayTest, StoppingOnTheDotCounts) {
 TEST(FirstPlayTest, ThePraiseForASaleStandsOverItsResult) {
     const std::pair<Lesson, const char*> kSales[] = {{Lesson::Bartering, "You sold your last car!"},
                                                      {Lesson::BarteringSecond, "Car sold. Solid work!"}};
-    for (const auto& [lesson, praise] : kSales) {
+    for (const auto& sale : kSales) {
+        const Lesson lesson = sale.first;
+        const char* praise = sale.second;
         SCOPED_TRACE(praise);
         NewPlayer player(6);
         GameDriver& game = player.game;

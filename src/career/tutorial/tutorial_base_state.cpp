@@ -9,20 +9,26 @@
 #include "ui/windows/ui_manager.h"
 
 namespace torvane {
+namespace {
+
+[[noreturn]] void Fail(const std::string& complaint) {
+    throw JsonError("assets/config/lessons.json: " + complaint);
+}
+
+}  // namespace
 
 TutorialBaseState::TutorialBaseState(TutorialFSM& tutorial, const std::string& lesson,
                                      std::initializer_list<const char*> stepNames)
     : tutorial(tutorial), stage(tutorial.stage), name(lesson) {
-    const std::string where = "assets/config/lessons.json: ";
     const auto entry = tutorial.lessonSteps.find(lesson);
-    if (entry == tutorial.lessonSteps.end()) throw JsonError(where + "no lesson \"" + lesson + '"');
+    if (entry == tutorial.lessonSteps.end()) Fail(fmt::format("no lesson \"{}\"", lesson));
     steps = entry->second;
-    for (const char* name : stepNames) {
-        if (!steps.contains(name)) throw JsonError(where + "the lesson \"" + lesson + "\" has no step \"" + name + '"');
+    for (const char* step : stepNames) {
+        if (!steps.contains(step)) Fail(fmt::format("the lesson \"{}\" has no step \"{}\"", lesson, step));
     }
-    for (const auto& [name, step] : steps) {
-        if (std::ranges::find(stepNames, name) == stepNames.end())
-            throw JsonError(where + "the lesson \"" + lesson + "\" has no use for the step \"" + name + '"');
+    for (const auto& [step, _] : steps) {
+        if (std::ranges::find(stepNames, step) == stepNames.end())
+            Fail(fmt::format("the lesson \"{}\" has no use for the step \"{}\"", lesson, step));
     }
 }
 

@@ -42,9 +42,10 @@ TutorialFSM::TutorialFSM()
     lessons.push_back(std::make_unique<TutorialGarageState>(*this));
     lessons.push_back(std::make_unique<TutorialMapState>(*this));
     lessons.push_back(std::make_unique<TutorialMissionsThirdState>(*this));
-    for (const auto& [lesson, steps] : lessonSteps) {
+    for (const auto& entry : lessonSteps) {
+        const std::string& lesson = entry.first;
         if (std::ranges::none_of(lessons, [&](const auto& played) { return played->Name() == lesson; }))
-            throw JsonError("assets/config/lessons.json: no lesson plays \"" + lesson + '"');
+            throw JsonError(fmt::format("assets/config/lessons.json: no lesson plays \"{}\"", lesson));
     }
 }
 
