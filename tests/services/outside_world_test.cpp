@@ -330,6 +330,47 @@ TEST(LinksTest, OneLinkGivesAtMostTheLargestPacksAndOnlyOnce) {
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
 }
 
+// A gift shown but not claimed when the game stops comes again with the link; one claimed does not.
+TEST(LinksTest, AGiftLostBeforeItsClaimComesAgainWithTheLink) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    const std::vector<DeeplinkAction> actions = {{"free-gems", "100"}, {"free-cash", "5000"}, {"free-gems", "20"}};
+    struct Case {
+        int claims;  // Before the game stops.
+        int gems;
+        std::int64_t cash;
+    };
+    // Panels stack, the last on top, so the first claimed is the last given.
+    const Case cases[] = {{0, 0, 0}, {1, 20, 0}, {2, 20, 5000}, {3, 120, 5000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.claims);
+        game.Restart();
+        game.Wait(1);
+        game.Plant(LinkingManager::kClaimedLinksKey, "[]");
+        game.Restart();
+        game.Wait(1);
+        const PlayerProfile start = InventoryManager::Profile();
+        game.OpenLink(LinkWith(actions));
+        game.Wait(0.5);
+        for (int claim = 0; claim < c.claims; ++claim) {
+            game.Tap("CLAIM");
+            game.Wait(1.5);
+        }
+        EXPECT_EQ(InventoryManager::Profile().premiumCurrency - start.premiumCurrency, c.gems);
+        EXPECT_EQ(InventoryManager::Profile().softCurrency - start.softCurrency, c.cash);
+        game.Restart();
+        game.Wait(1);
+        game.OpenLink(LinkWith(actions));
+        game.Wait(0.5);
+        for (int claim = 0; claim < 4 && game.CanTap("CLAIM"); ++claim) {
+            game.Tap("CLAIM");
+            game.Wait(1.5);
+        }
+        EXPECT_EQ(InventoryManager::Profile().premiumCurrency - start.premiumCurrency, 120);
+        EXPECT_EQ(InventoryManager::Profile().softCurrency - start.softCurrency, 5000);
+    }
+}
+
 // Bought from a link and sold to the garage at once, no car of the catalogue pays, whatever share the link names.
 TEST(LinksTest, NoLinkCarSellsAtOnceForAProfit) {
     GameDriver game;

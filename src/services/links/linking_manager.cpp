@@ -97,17 +97,11 @@ void LinkingManager::OnDeepLinkActivated(const std::string& url) {
         return;
     }
     Delivery delivery = NewDelivery();
-    const std::string id = LinkId(actions);
-    const bool hasGifts = std::ranges::any_of(actions, IsGift, &DeeplinkAction::actionKey);
-    if (hasGifts && std::ranges::count(ClaimedLinks(), id) > 0) {
-        ReportWarning("A link's gifts were claimed before");
-        delivery.givesGifts = false;
-    }
+    delivery.linkId = LinkId(actions);
     std::vector<std::pair<std::string, std::string>> pairs;
     pairs.reserve(actions.size());
     for (const DeeplinkAction& action : actions) pairs.emplace_back(action.actionKey, action.actionValue);
     HandleActions(pairs, delivery);
-    if (delivery.gaveGifts) RememberClaim(id);
 }
 
 void LinkingManager::HandleCloudMessageData(const std::vector<std::pair<std::string, std::string>>& data) {
@@ -172,16 +166,24 @@ bool LinkingManager::OfferCurrency(std::string_view value, bool isGems, Delivery
     const bool tooLarge = error == std::errc::result_out_of_range && !value.starts_with('-');
     if ((error != std::errc() && !tooLarge) || end != value.data() + value.size() || (!tooLarge && amount <= 0))
         return false;
-    if (!delivery.givesGifts) return false;
     int& left = isGems ? delivery.gemsLeft : delivery.cashLeft;
     if (tooLarge || amount > left) {
         ReportWarning(fmt::format("A link's gift of {} {} was refused", value, isGems ? "gems" : "cash"));
         return false;
     }
+    // The budget counts a gift claimed before, so that what is left of a link gives no more than it did the first time.
     left -= amount;
-    delivery.gaveGifts = true;
-    RewardWindow::Instance().ShowCurrencyReward(
-        amount, isGems ? RewardPanel::RewardType::PremiumCurrency : RewardPanel::RewardType::SoftCurrency);
+    const std::string giftId =
+        delivery.linkId.empty() ? std::string() : fmt::format("{}/{}", delivery.linkId, delivery.giftNumber++);
+    if (!giftId.empty() && std::ranges::count(ClaimedLinks(), giftId) > 0) {
+        ReportWarning("A link's gift was claimed before");
+        return false;
+    }
+    RewardPanel& panel = RewardWindow::Instance().CreateCarPanel();
+    panel.ShowCurrencyReward(amount,
+                             isGems ? RewardPanel::RewardType::PremiumCurrency : RewardPanel::RewardType::SoftCurrency);
+    // Remembered once the player has it: a gift lost with the game before CLAIM comes again with the link.
+    if (!giftId.empty()) panel.claimed.Subscribe(Instance(), [giftId] { RememberClaim(giftId); });
     return true;
 }
 

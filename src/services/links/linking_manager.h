@@ -21,7 +21,8 @@ public:
     // No real link or message needs more; longer ones are refused whole, with a warning.
     static constexpr std::size_t kLongestLink = 8 * 1024;  // Bytes of the address.
     static constexpr std::size_t kMostActions = 16;
-    // Local key: the gift links already claimed, so that one delivered again gives nothing.
+    // Local key: the gifts of links already claimed, each as its link and its place in it, so that a link delivered
+    // again gives nothing that was claimed, and a gift shown but not yet claimed when the game stopped is still given.
     static constexpr const char* kClaimedLinksKey = "claimed-link-gifts";
     static constexpr std::size_t kClaimsKept = 500;
 
@@ -38,8 +39,9 @@ private:
     // What the actions of one link or message may still give, all together, and the cars they list.
     struct Delivery {
         int gemsLeft = 0, cashLeft = 0;
-        bool givesGifts = true;
-        bool gaveGifts = false;
+        // Empty for a push message, whose gifts a campaign may send again.
+        std::string linkId;
+        int giftNumber = 0;
         std::vector<AdvertisementPtr> cars;
     };
     static Delivery NewDelivery();
