@@ -103,8 +103,9 @@ CarPtr CarData::ShallowCopy() const {
 }
 
 void CarData::Fields(JsonArchive& json) {
-    JSON_EACH(json, yearOfProduction, age, style, engine, transmission, colorKey, paidValue, mileage, finishPaintTime,
-              isPainting, newPaintColor, newPaintFactor, repainted, newPaintSeen, carName, isUnique, seed)
+    JSON_LENIENT_EACH(json, yearOfProduction, age, style, engine, transmission, colorKey, paidValue, mileage,
+                      finishPaintTime, isPainting, newPaintColor, newPaintFactor, repainted, newPaintSeen, carName,
+                      isUnique, seed)
 }
 
 }  // namespace torvane

@@ -47,7 +47,8 @@ void GarageData::RefreshUnlockState() {
 }
 
 void GarageData::Fields(JsonArchive& json) {
-    JSON_EACH(json, garageType, garageRequiredToUnlock, isUnlocked, slots, unlockDateBinary, isRented, rentDuration)
+    JSON_LENIENT_EACH(json, garageType, garageRequiredToUnlock, isUnlocked, slots, unlockDateBinary, isRented,
+                      rentDuration)
 }
 
 }  // namespace torvane
