@@ -8,9 +8,9 @@
 #include "core/hooks/career_hooks.h"
 #include "core/inventory/inventory_config.h"
 #include "core/utility/formatting.h"
-#include "core/utility/saturating.h"
 #include "platform/json/config.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {

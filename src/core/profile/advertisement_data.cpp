@@ -1,6 +1,6 @@
 #include "core/profile/advertisement_data.h"
 
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 

@@ -3,7 +3,7 @@
 #include "core/economy/economy_manager.h"
 #include "core/hooks/career_hooks.h"
 #include "core/inventory/inventory_manager.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 

@@ -7,7 +7,7 @@
 #include "core/hooks/leaderboard_hooks.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/utility/formatting.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {

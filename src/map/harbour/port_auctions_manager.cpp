@@ -6,12 +6,12 @@
 #include "core/cars/car_generators.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/remote/remote_config_manager.h"
-#include "core/utility/saturating.h"
 #include "map/car_show/museum_manager.h"
 #include "platform/json/config.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {
