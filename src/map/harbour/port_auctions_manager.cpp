@@ -35,7 +35,7 @@ void AddToSavedProfile(PlayerProfile& profile, const DrawnPortContainerReward& r
         if (reward.carData) profile.AddCar(reward.carData);
     } else if (!MuseumManager::IsUnlocked(reward.classicCarData.carName)) {
         profile.unlockedClassicCars.push_back(reward.classicCarData.carName);
-        ++profile.lastSessionInfo.classicCarsFound;
+        AddSaturating(profile.lastSessionInfo.classicCarsFound, 1);
     }
 }
 

@@ -151,7 +151,7 @@ void BidPanel::BuyNowOptionButton() {
 void BidPanel::AuctionFinished(bool isBuyNowOption) {
     biddingHelper.Disable();
     if (!isBuyNowOption) {
-        ++InventoryManager::Profile().auctionsCount;
+        AddSaturating(InventoryManager::Profile().auctionsCount, 1);
         AnalyticsManager::Instance().LogCustomEvent("auction-taps", bidding.tapsDuringBidding);
     }
     // The player is still tapping, and would dismiss whatever comes up.
