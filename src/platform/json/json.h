@@ -251,19 +251,31 @@ private:
     // Reads the current value, and leaves it as it was when it cannot be read. False then.
     template <class T>
     bool MapLeniently(T& value) {
+        // These fail before they change anything: a list fails only when it is none, its elements standing alone.
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+                      IsList<T>::value) {
+            return TryMap(value, [](T&) {});
+        } else {
+            T before = value;
+            return TryMap(value, [&before](T& failed) { failed = std::move(before); });
+        }
+    }
+
+    // Reads the current value; when that fails, notes why and lets `restore` mend it.
+    template <class T, class Restore>
+    bool TryMap(T& value, const Restore& restore) {
         const std::size_t depth = frames.size();
         try {
             if constexpr (IsList<T>::value) {
                 MapEachLeniently(value);
             } else {
-                T read = value;
-                Map(read);
-                value = std::move(read);
+                Map(value);
             }
             return true;
         } catch (const JsonError& failure) {
             frames.resize(depth);  // Back out of whatever the value had entered when it failed.
             skipped.emplace_back(failure.what());
+            restore(value);
             if constexpr (NamedEnum<T>) value = static_cast<T>(EnumNames(value).size());
             return false;
         }
@@ -277,9 +289,14 @@ private:
         values.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             EnterElement();
-            Element element = NewElement<Element>();
-            MapLeniently(element);
-            values.push_back(std::move(element));
+            const auto renew = [](Element& failed) { failed = NewElement<Element>(); };
+            if constexpr (std::is_same_v<Element, bool>) {
+                bool element = false;
+                TryMap(element, renew);
+                values.push_back(element);
+            } else {
+                TryMap(values.emplace_back(NewElement<Element>()), renew);
+            }
             Leave();
         }
         EndArray();

@@ -114,7 +114,7 @@ Truck GoodTruck() {
             .marks = {4, 5},
             .doors = {true, true},
             .parts = {{1}, {2}},
-            .spare = std::make_shared<Part>(3),
+            .spare = std::make_shared<Part>(Part{3}),
             .engine = {4}};
 }
 
