@@ -64,13 +64,17 @@ public:
         const float width = Width();
         content.characters.reserve(characters.size() + 1);
         float top = 0;
+        // Below Hebrew, all is seen as typed, from the left.
+        SeenLine seen;
+        const float leftToRightAlignment = AlignmentOf(false);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const Line& line = lines[i];
             if (i > 0) top += line.size * kLineGap;
-            const SeenLine seen = InOrderSeen(line);
+            if (mayNeedArranging) seen = InOrderSeen(line);
             if (i == 0) content.readsFromRight = seen.rightToLeft;
             // The capitals are centred in the line, so that a caption sits well in its button.
-            Vec2 pen((width - line.width) * AlignmentOf(seen), top + line.size * (kLineHeight + Font::kCapHeight) / 2);
+            const float alignment = seen.rightToLeft ? AlignmentOf(true) : leftToRightAlignment;
+            Vec2 pen((width - line.width) * alignment, top + line.size * (kLineHeight + Font::kCapHeight) / 2);
             const auto put = [&](PlacedCharacter character) {
                 character.pen = pen * scale;
                 pen.x += character.advance;
@@ -80,10 +84,16 @@ public:
             };
             // The ellipsis ends the line where its reading ends.
             if (ellipses[i] && seen.rightToLeft) put(*ellipses[i]);
-            for (const auto [typed, code] : seen.characters) {
-                PlacedCharacter character = characters[typed];
-                character.code = code;
-                put(character);
+            if (mayNeedArranging) {
+                for (const auto [typed, code] : seen.characters) {
+                    PlacedCharacter character = characters[typed];
+                    character.code = code;
+                    put(character);
+                }
+            } else {
+                const std::span typed(characters.begin() + static_cast<std::ptrdiff_t>(line.begin),
+                                      line.end - line.begin);
+                for (const PlacedCharacter& character : typed) put(character);
             }
             if (ellipses[i] && !seen.rightToLeft) put(*ellipses[i]);
             top += line.size * kLineHeight;
@@ -105,14 +115,8 @@ private:
         characters = std::move(joined);
     }
 
-    // Hebrew and Arabic are stored in the order typed, and shown from the right. Below Hebrew, all is seen as typed.
+    // Hebrew and Arabic are stored in the order typed, and shown from the right.
     SeenLine InOrderSeen(const Line& line) const {
-        if (!mayNeedArranging) {
-            SeenLine seen;
-            seen.characters.reserve(line.end - line.begin);
-            for (std::size_t at = line.begin; at < line.end; ++at) seen.characters.push_back({at, characters[at].code});
-            return seen;
-        }
         // The paragraph around the line decides its direction.
         std::size_t begin = line.begin, end = line.end;
         while (begin > 0 && characters[begin - 1].code != '\n') --begin;
@@ -126,14 +130,14 @@ private:
     }
 
     // A line that reads from the right starts at the right.
-    float AlignmentOf(const SeenLine& line) const {
+    float AlignmentOf(bool rightToLeft) const {
         switch (style.align) {
             case Align::Center:
                 return 0.5f;
             case Align::End:
-                return line.rightToLeft ? 0.0f : 1.0f;
+                return rightToLeft ? 0.0f : 1.0f;
             default:
-                return line.rightToLeft ? 1.0f : 0.0f;
+                return rightToLeft ? 1.0f : 0.0f;
         }
     }
 
