@@ -9,6 +9,8 @@ namespace torvane {
 namespace {
 
 constexpr char32_t kLam = 0x0644;
+// In the order typed, a lam and its alef shrinking to their one ligature: both are the library's defaults.
+constexpr std::uint32_t kShaping = U_SHAPE_LETTERS_SHAPE;
 
 bool IsLamAlef(char32_t code) {
     return code >= 0xFEF5 && code <= 0xFEFC;
@@ -36,9 +38,8 @@ std::vector<ShapedCharacter> ShapeArabic(std::span<const char32_t> text) {
     const std::u16string typed = icu::Utf16(text);
     std::u16string joined(typed.size(), u'\0');
     UErrorCode status = U_ZERO_ERROR;
-    const std::int32_t length = u_shapeArabic(
-        typed.data(), static_cast<std::int32_t>(typed.size()), joined.data(), static_cast<std::int32_t>(joined.size()),
-        U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_LOGICAL | U_SHAPE_LAMALEF_RESIZE, &status);
+    const std::int32_t length = u_shapeArabic(typed.data(), static_cast<std::int32_t>(typed.size()), joined.data(),
+                                              static_cast<std::int32_t>(joined.size()), kShaping, &status);
     if (U_FAILURE(status)) return AsTyped(text);
     joined.resize(static_cast<std::size_t>(length));
 

@@ -61,7 +61,8 @@ SeenLine OrderLine(std::span<const char32_t> paragraph, std::size_t begin, std::
     if (U_FAILURE(status)) return asTyped();
 
     for (const std::int32_t logical : map) {
-        const std::size_t typed = characterOfUnit[static_cast<std::size_t>(firstUnit + logical)];
+        const std::size_t typed =
+            characterOfUnit[static_cast<std::size_t>(firstUnit) + static_cast<std::size_t>(logical)];
         // The two halves of a surrogate pair are next to each other, in either order.
         if (!seen.characters.empty() && seen.characters.back().typed == typed) continue;
         const bool mirrors = ubidi_getLevelAt(line, logical) % 2 == 1;
