@@ -132,8 +132,8 @@ std::vector<std::string> FoldedWords(std::string_view text) {
         if (IsUnseen(point)) continue;
         if (const std::size_t sign = kSigns.find(static_cast<char>(code));
             code < 0x80 && sign != std::string_view::npos) {
-            // Alone, a sign is no letter.
-            if (word.empty() && isNumber && code != '$') {
+            // Nor does one begin a word.
+            if (word.empty() && code == '!') {
                 endWord();
                 continue;
             }

@@ -60,6 +60,7 @@ TEST_F(ProfanityFilterTest, SeesThroughSignsSmallCapitalsAndLookAlikesOfEveryScr
              "b!tch",
              "sh|t",
              "B!+ch",
+             "Big @ss",
              "ｓｈ！ｔ",
              "\uA731\u029C\u026A\u1D1B",        // small capitals
              "\u0299\u026A\u1D1B\u1D04\u029C",  // the same
@@ -97,6 +98,8 @@ TEST_F(ProfanityFilterTest, PassesNamesThatOnlyHoldABadWordInsideALongerOne) {
              "Whitlers",
              "Hit!",
              "Cash!",
+             "!Hola!",
+             "Cars + Vans",
          }) {
         EXPECT_FALSE(filter.ContainsProfanity(name)) << name;
     }
