@@ -7,6 +7,12 @@
 
 #include "career/tutorial/tutorial_fsm.h"
 #include "core/inventory/inventory_manager.h"
+#include "core/utility/formatting.h"
+#include "map/town/town_view.h"
+#include "map/window/map_window.h"
+#include "map/window/on_map_notification.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
 #include "support/core_game.h"
 #include "support/harbour_lesson.h"
 #include "support/new_player.h"
@@ -64,6 +70,36 @@ std::vector<Widget*> HandPictures() {
 
 // How far from a target, in window pixels, a fingertip still points at it.
 constexpr float kNearTarget = 24;
+
+// What is wrong with the labels over the town: each one in sight lies wholly on the town, off the badges and off the
+// other labels.
+std::vector<std::string> TownLabelFaults() {
+    std::vector<std::string> faults;
+    TownView& town = TownView::Instance();
+    if (!town.IsActiveInHierarchy()) return faults;
+    const Rect shown = town.ParentWidget()->CanvasRect();
+    std::vector<Rect> badges;
+    for (Widget* area : MapWindow::Instance().FloatingAreas()) {
+        for (Widget* item : area->Children<Widget>()) {
+            if (item->IsActiveInHierarchy()) badges.push_back(item->CanvasRect());
+        }
+    }
+    std::vector<std::pair<std::string, Rect>> pills;
+    for (Button* pill : town.FindAll<Button>()) {
+        if (pill->Name() != "label" || !pill->IsActiveInHierarchy()) continue;
+        const Rect place = pill->CanvasRect();
+        if (place.Intersection(shown).IsEmpty()) continue;
+        const std::string name = pill->FindAll<Label>().front()->Text();
+        if (place.Intersection(shown) != place) faults.push_back(fmt::format("\"{}\" runs off the town", name));
+        if (std::ranges::any_of(badges, [&](const Rect& badge) { return Overlap(place, badge); }))
+            faults.push_back(fmt::format("a badge covers \"{}\"", name));
+        for (const auto& [other, otherPlace] : pills) {
+            if (Overlap(place, otherPlace)) faults.push_back(fmt::format("\"{}\" lies on \"{}\"", name, other));
+        }
+        pills.emplace_back(name, place);
+    }
+    return faults;
+}
 
 // What is wrong with the screen as it is now, one line a fault.
 std::vector<std::string> LayoutFaults(GameDriver& game) {
@@ -136,6 +172,7 @@ std::vector<std::string> LayoutFaults(GameDriver& game) {
                 faults.push_back(fmt::format("the skip button lies over {}", button));
         }
     }
+    for (std::string& fault : TownLabelFaults()) faults.push_back(std::move(fault));
     std::ranges::sort(faults);
     return faults;
 }
@@ -263,6 +300,48 @@ TEST(Layout, TheMainScreensLeaveEveryTextWholeAndApart) {
         game.Tap("Garage");
         game.Tap("garage-car-0");
         look("garage car");
+        EXPECT_THAT(faults, IsEmpty());
+    }
+}
+
+// The town with every badge up and a car show on, panned and zoomed about: its labels stay whole, apart and clear of
+// the badges, and the show's timer keeps its place above the hall's name.
+TEST(Layout, TheTownsLabelsStayOnTheTownAndApartWhereverItIsMoved) {
+    for (const glm::ivec2 window : kWindows) {
+        SCOPED_TRACE(Describe(window));
+        GameDriver game({.windowSize = window});
+        game.StartReadyToPlay([](PlayerProfile& profile) { profile.carShowData.StartCarShow(7200, 5); });
+        game.Wait(1);
+        for (OnMapNotification* badge : MapWindow::Instance().FindAll<OnMapNotification>()) badge->SetActive(true);
+        std::set<std::string> faults;
+        const Vec2 middle = Vec2(game.WindowSize()) / 2.0f;
+        const auto look = [&](const std::string& after) {
+            game.Wait(0.3);
+            for (const std::string& fault : TownLabelFaults()) faults.insert(fmt::format("{}: {}", after, fault));
+            // The hall's labels are hidden together while the hall is out of sight.
+            const std::string timeLeft =
+                Utility::GetTimeString_HH_MM_SS(InventoryManager::Profile().carShowData.timeLeftInSeconds);
+            const Widget *timer = nullptr, *name = nullptr;
+            for (Label* label : TownView::Instance().FindAll<Label>()) {
+                if (!label->IsActiveInHierarchy()) continue;
+                if (label->Text() == "Classic Car Show") name = label->ParentWidget();
+                if (label->Text() == timeLeft) timer = label->ParentWidget();
+            }
+            if (name && !timer) faults.insert(fmt::format("{}: the show's timer is not shown", after));
+            if (timer && name && timer->CanvasRect().Max().y > name->CanvasRect().y)
+                faults.insert(fmt::format("{}: the show's timer lies on its name", after));
+        };
+        look("at the start");
+        for (const Vec2 drag : {Vec2{90, 0}, {90, 60}, {-60, 120}, {-200, 0}, {-120, -60}, {0, -150}, {160, 40}}) {
+            game.Drag(middle, middle + drag);
+            look(fmt::format("a drag by {}, {}", drag.x, drag.y));
+        }
+        game.Pinch(1.6f);
+        look("zoomed in");
+        for (const Vec2 drag : {Vec2{150, 0}, {-300, 0}, {0, 200}, {0, -400}}) {
+            game.Drag(middle, middle + drag);
+            look(fmt::format("zoomed in, a drag by {}, {}", drag.x, drag.y));
+        }
         EXPECT_THAT(faults, IsEmpty());
     }
 }
