@@ -106,26 +106,32 @@ std::vector<std::string> LayoutFaults(GameDriver& game) {
     std::vector<std::string> faults;
     const ScreenDescription screen = game.Screen();
     for (const std::string& text : screen.cutTexts) faults.push_back(fmt::format("\"{}\" is cut short", text));
-    // What the player is to read or touch: the texts on what a touch reaches, and the guide's own words.
-    std::vector<std::size_t> wanted;
-    const Widget* bubble = Shown("guide-bubble");
-    for (std::size_t index = 0; index < screen.texts.size(); ++index) {
-        const Vec2 middle = screen.textBoxes[index].Center();
-        const bool isSaid = bubble && bubble->CanvasRect().Contains(GetCanvas().FromPixels(middle));
-        const bool isOnTarget = std::ranges::any_of(screen.targets, [&](const TouchTarget& target) {
-            const bool isWhole =
-                target.kind == "list" || target.kind == "world" ||
-                target.size.x * target.size.y > 0.5f * static_cast<float>(game.WindowSize().x * game.WindowSize().y);
-            return !isWhole && Rect::Around(target.point, target.size).Contains(middle);
-        });
-        if (isSaid || isOnTarget) wanted.push_back(index);
-    }
-    for (Widget* picture : HandPictures()) {
-        for (const std::size_t index : wanted) {
-            if (ShareUnderPalm(*picture, screen.textBoxes[index]) > 0.3f)
-                faults.push_back(fmt::format("the hand covers \"{}\"", screen.texts[index]));
+    // No hand lies over a text in sight, nor runs off the screen. The texts are read as if the hands were not there,
+    // so that one wholly under a hand counts too.
+    const std::vector<Widget*> hands = HandPictures();
+    for (Widget* picture : hands) picture->SetActive(false);
+    const ScreenDescription unhanded = game.Screen();
+    for (Widget* picture : hands) picture->SetActive(true);
+    const Rect window = Rect::Between({0, 0}, Vec2(game.WindowSize()));
+    for (Widget* picture : hands) {
+        for (std::size_t index = 0; index < unhanded.texts.size(); ++index) {
+            if (ShareUnderPalm(*picture, unhanded.textBoxes[index]) > 0.3f) {
+                faults.push_back(
+                    fmt::format("the hand covers \"{}\" in {}", unhanded.texts[index], game.View().value_or("")));
+            }
+        }
+        // Where the picture is drawn: the hand, from its fingertip to its cuff, leaves a margin above and below.
+        const Vec2 size = picture->GetSize();
+        const Transform2D toCanvas = picture->LocalToCanvas();
+        for (const Vec2 corner : {Vec2{0.02f, 0.2f}, Vec2{0.94f, 0.2f}, Vec2{0.02f, 0.86f}, Vec2{0.94f, 0.86f}}) {
+            const Vec2 pixel = GetCanvas().ToPixels(toCanvas.Apply(corner * size));
+            if (!window.Inset(-1).Contains(pixel)) {
+                faults.push_back(fmt::format("a hand runs off the screen at {:.0f}, {:.0f}", pixel.x, pixel.y));
+                break;
+            }
         }
     }
+    const Widget* bubble = Shown("guide-bubble");
     // Each hand points at something that a touch reaches, unless the bubble is to be read and accepted first.
     const bool isReading = Shown("guide-accept") != nullptr;
     for (Widget* hand : isReading ? std::vector<Widget*>{} : Scenes().Root().FindAll<Widget>()) {
