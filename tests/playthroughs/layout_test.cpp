@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "career/tutorial/tutorial_fsm.h"
+#include "core/cars/car_generators.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/utility/formatting.h"
 #include "map/town/town_view.h"
@@ -16,6 +17,7 @@
 #include "support/core_game.h"
 #include "support/harbour_lesson.h"
 #include "support/new_player.h"
+#include "trading/purchase/car_purchase_popup.h"
 #include "trading/selling/bartering_car_card.h"
 #include "trading/selling/bartering_window.h"
 #include "ui/guide/hand_for_tutorial.h"
@@ -347,6 +349,78 @@ TEST(Layout, TheTownsLabelsStayOnTheTownAndApartWhereverItIsMoved) {
         for (const Vec2 drag : {Vec2{150, 0}, {-300, 0}, {0, 200}, {0, -400}}) {
             game.Drag(middle, middle + drag);
             look(fmt::format("zoomed in, a drag by {}, {}", drag.x, drag.y));
+        }
+        EXPECT_THAT(faults, IsEmpty());
+    }
+}
+
+// What the guide points at or lifts for a tap stays in sight: neither the bubble nor the portrait lies on it.
+std::vector<std::string> CoveredButtons(const std::vector<std::string>& names) {
+    std::vector<std::string> faults;
+    for (const char* part : {"guide-bubble", "guide-portrait"}) {
+        const Widget* covering = Shown(part);
+        if (!covering) continue;
+        for (const std::string& name : names) {
+            const Widget* button = Shown(name);
+            if (button && Overlap(covering->CanvasRect(), button->CanvasRect()))
+                faults.push_back(fmt::format("the {} covers {}", part, name));
+        }
+    }
+    return faults;
+}
+
+// The hints and helping hands of the features after the first play, at each shape: the harbour's hint at its other
+// containers, the painting lesson, and the hand that shows how to bargain at an auction.
+TEST(Layout, TheFeaturesHintsLeaveWhatTheyPointAtAndTheirNeighboursInSight) {
+    for (const glm::ivec2 window : kWindows) {
+        SCOPED_TRACE(Describe(window));
+        std::set<std::string> faults;
+        const auto look = [&](GameDriver& game, const std::string& where) {
+            game.Wait(1.2);
+            for (const std::string& fault : LayoutFaults(game)) faults.insert(fmt::format("{}: {}", where, fault));
+        };
+        {
+            GameDriver game({.windowSize = window});
+            game.StartReadyToPlay([](PlayerProfile& profile) { profile.moreAuctionsIntroduced = false; });
+            game.Wait(1);
+            game.Tap("ContainerNotification");
+            game.WaitFor("Try other containers");
+            look(game, "the harbour's hint");
+            for (std::string& fault : CoveredButtons({"PortStart1", "PortBuy1", "PortStart2", "PortBuy2"}))
+                faults.insert(fmt::format("the harbour's hint: {}", fault));
+        }
+        {
+            GameDriver game({.windowSize = window});
+            game.StartReadyToPlay([](PlayerProfile& profile) {
+                GarageData& garage = *profile.GetGarageData(CarData::Style::Truck);
+                garage.slots = 3;
+                for (int car = 0; car < garage.slots; ++car)
+                    profile.AddCar(Utility::GetRandomCarOfStyle(CarData::Style::Truck, /*canBeUnique=*/false));
+                profile.carsSold = 25;
+                profile.paintingIntroduced = profile.paintingTutorialFinished = false;
+            });
+            // The lesson waits for a purchase.
+            CarPurchasePopup::Instance().Show(InventoryManager::Profile().cars.front());
+            game.Wait(2);
+            CarPurchasePopup::Instance().Hide();
+            game.Tap("OK");
+            game.Tap("Garage");
+            game.WaitFor("could use a fresh coat");
+            look(game, "the painting lesson");
+            game.Tap("garage-paint");
+            for (int step = 0; step < 4 && game.CanTap("guide-accept"); ++step) {
+                look(game, fmt::format("the painting lesson, step {}", step));
+                game.Tap("guide-accept");
+            }
+            look(game, "the painting lesson's swatches");
+        }
+        {
+            GameDriver game({.windowSize = window});
+            game.StartReadyToPlay([](PlayerProfile& profile) { profile.auctionsCount = 0; });
+            game.Tap("Market");
+            game.Tap("offer-0");
+            game.Wait(1.5);
+            look(game, "an auction's helping hand");
         }
         EXPECT_THAT(faults, IsEmpty());
     }
