@@ -12,22 +12,23 @@ namespace {
 // Texts come and go and the hand may be carried along, so it looks again now and then, and whenever it has moved.
 constexpr float kLookSeconds = 0.25f;
 constexpr float kMoveToLookAgain = 8;
-// The share of a text under the palm that hides it.
-constexpr float kCoveredShare = 0.15f;
 
 // Where the picture reaches, in units of its size from the fingertip, at any moment of its beckoning and tapping
-// (it swells by a third about the fingertip and slides a little to the right): the whole of it, and its palm, which
-// is all but the finger.
+// (it swells by a third about the fingertip and slides a little to the right): the whole of it, and what of it hides
+// a text, which is all but the tip of the finger.
 struct Reach {
     float fromX, toX, top, bottom;
 };
 constexpr Reach kWhole{0, 1.35f, -0.4f, 0.48f};
-constexpr Reach kPalm{0.45f, 1.35f, -0.52f, 0.52f};
+constexpr Reach kCovering{0.2f, 1.35f, -0.52f, 0.52f};
 
 bool IsIn(const Reach& reach, Vec2 local, float size) {
     return local.x >= reach.fromX * size && local.x <= reach.toX * size && local.y >= reach.top * size &&
            local.y <= reach.bottom * size;
 }
+
+// Where a text is looked at, to tell how much of it the hand covers.
+constexpr int kColumns = 8, kRows = 4;
 
 // Smaller, where no side of the full-sized hand is clear.
 constexpr std::array<float, 3> kSizes{1, 0.8f, 0.65f};
@@ -60,7 +61,8 @@ void HandPlacement::Choose(Widget& hand, float pictureSize, Vec2 tip, const Targ
     const Rect screen = Rect::Between({0, 0}, GetCanvas().Size());
     // The fingertip in the hand's own coordinates, which start at its top left.
     const Vec2 fingertip = hand.GetSize() / 2.0f;
-    // How much a pose is in the way: one for each text it covers, two for leaving the screen.
+    // How much a pose is in the way: how much of the texts it covers, and a whole text's worth twice over for leaving
+    // the screen.
     const auto hindrance = [&](Vec2 at, const Pose& pose) {
         hand.SetCanvasCenter(at);
         hand.SetRotation(pose.rotation);
@@ -72,21 +74,20 @@ void HandPlacement::Choose(Widget& hand, float pictureSize, Vec2 tip, const Targ
         for (const Vec2 corner : {Vec2{kWhole.fromX, kWhole.top}, Vec2{kWhole.toX, kWhole.top},
                                   Vec2{kWhole.fromX, kWhole.bottom}, Vec2{kWhole.toX, kWhole.bottom}}) {
             if (!screen.Inset(-1).Contains(toCanvas.Apply(fingertip + corner * pictureSize))) {
-                count += 2;
+                count += 2 * kColumns * kRows;
                 break;
             }
         }
-        constexpr int kColumns = 8, kRows = 4;
         for (const Rect& text : texts) {
             int under = 0;
             for (int column = 0; column < kColumns; ++column) {
                 for (int row = 0; row < kRows; ++row) {
                     const Vec2 point =
                         text.Min() + text.Size() * Vec2((column + 0.5f) / kColumns, (row + 0.5f) / kRows);
-                    under += IsIn(kPalm, toLocal->Apply(point) - fingertip, pictureSize);
+                    under += IsIn(kCovering, toLocal->Apply(point) - fingertip, pictureSize);
                 }
             }
-            count += under > kCoveredShare * kColumns * kRows;
+            count += under;
         }
         return count;
     };
