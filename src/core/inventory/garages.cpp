@@ -5,7 +5,7 @@
 #include "core/analytics/analytics_manager.h"
 #include "core/hooks/career_hooks.h"
 #include "core/inventory/inventory_manager.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {

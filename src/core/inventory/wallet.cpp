@@ -4,7 +4,7 @@
 #include "core/hooks/tutorial_hooks.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/profile/saved_documents.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {
