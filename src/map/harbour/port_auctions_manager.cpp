@@ -89,7 +89,7 @@ DateTime PortAuctionsManager::GetNextContainersTime() const {
 }
 
 double PortAuctionsManager::GetTimeSpanToNextContainers() const {
-    return GetNextContainersTime().SecondsSince(DateTime::Now());
+    return SecondsUntil(GetNextContainersTime(), config.containersIntervalInSeconds);
 }
 
 void PortAuctionsManager::FillContainers() {
@@ -194,6 +194,7 @@ void PortAuctionsManager::StartCountdown() {
 
 Routine PortAuctionsManager::DeliveryClock() {
     for (;;) {
+        KeepStartBehindNow(InventoryManager::Profile().lastContainersDeliveryTimeBinary);
         const double span = GetTimeSpanToNextContainers();
         TimeToNextContainerUpdated.Raise(span);
         if (span < 0) MakeDueDelivery();
