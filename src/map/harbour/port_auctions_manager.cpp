@@ -79,6 +79,11 @@ std::vector<bool>& PortAuctionsManager::ContainersAvailable() {
     return available;
 }
 
+int PortAuctionsManager::ContainersWaiting() {
+    const PlayerProfile& profile = InventoryManager::Profile();
+    return profile.carShowIntroduced ? profile.ContainersAvailableCount() : 0;
+}
+
 void PortAuctionsManager::SetLastDeliveryTimeNow() {
     InventoryManager::Profile().lastContainersDeliveryTimeBinary = DateTime::Now().ToBinaryText();
 }
