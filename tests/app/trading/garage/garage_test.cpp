@@ -2,7 +2,7 @@
 #include "core/stats/player_stats.h"
 #include "platform/scene3d/camera.h"
 #include "trading/garage/garage_car_list_panel.h"
-#include "trading/garage/garage_fixture.h"
+#include "app/trading/garage/garage_fixture.h"
 #include "ui/car_view/car_model.h"
 #include "ui/car_view/car_view.h"
 #include "ui/dialogs/dialog_window.h"
