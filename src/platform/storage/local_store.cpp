@@ -99,13 +99,22 @@ LocalStore::~LocalStore() {
 void LocalStore::WritePendingChanges() {
     std::optional<std::vector<PendingChange>> changes = ReadPendingChanges(pendingFile);
     if (!changes) {
-        pendingOutcome.damagedFile = MoveAside(pendingFile);
-        LogWarning("{} cannot be read; it is kept as {}", pendingFile.string(), pendingOutcome.damagedFile.string());
+        try {
+            pendingOutcome.damagedFile = MoveAside(pendingFile);
+            LogWarning("{} cannot be read; it is kept as {}", pendingFile.string(),
+                       pendingOutcome.damagedFile.string());
+        } catch (const std::filesystem::filesystem_error& error) {
+            pendingOutcome.damagedFile = pendingFile;
+            LogWarning("{} cannot be read, nor moved aside: {}", pendingFile.string(), error.what());
+        }
         return;
     }
     isPendingFileKept = std::filesystem::exists(pendingFile);
     for (PendingChange& change : *changes) {
-        if (change.base && *change.base != Digest(Find(change.key))) {
+        const std::uint64_t held = Digest(Find(change.key));
+        // A file that outlived the write of its changes, as after a crash just then, has nothing more to give.
+        if (held == Digest(change.value ? &*change.value : nullptr)) continue;
+        if (change.base && *change.base != held) {
             pendingOutcome.outdatedKeys.push_back(change.key);
             continue;
         }

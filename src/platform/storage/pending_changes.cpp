@@ -128,8 +128,10 @@ void WritePendingChanges(const std::filesystem::path& file, const std::vector<Pe
 }
 
 std::optional<std::vector<PendingChange>> ReadPendingChanges(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) return std::vector<PendingChange>{};
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::vector<PendingChange>{};
+    if (!stream) return std::nullopt;
     std::string body;
     std::string digest;
     std::string rest;

@@ -29,7 +29,7 @@ std::uint64_t Digest(const StoredValue* value);
 // Throws std::runtime_error when it cannot.
 void WritePendingChanges(const std::filesystem::path& file, const std::vector<PendingChange>& changes);
 
-// Nothing when the file is damaged or of another kind; no changes when there is no file.
+// Nothing when the file cannot be read, is damaged or is of another kind; no changes when there is no file.
 std::optional<std::vector<PendingChange>> ReadPendingChanges(const std::filesystem::path& file);
 
 }  // namespace torvane

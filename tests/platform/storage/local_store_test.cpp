@@ -161,6 +161,16 @@ TEST_F(LocalStoreTest, KeptChangesAreNeverPlayedOverANewerSaveOrFromADamagedFile
          false,
          {"gone"},
          {"save"}},
+        {"written before the file could go",
+         [&] {
+             SQLite::Database database(file, SQLite::OPEN_READWRITE);
+             SQLite::Statement change(database, "UPDATE prefs SET value = ? WHERE key = 'save'");
+             change.bind(1, std::string("new\0\xff\n", 6));
+             change.exec();
+         },
+         false,
+         {"gone"},
+         {}},
         {"cut short", [&] { std::filesystem::resize_file(pending, std::filesystem::file_size(pending) / 2); }, true},
         {"a flipped byte", [&] { overwrite(40, "0"); }, true},
         {"empty", [&] { std::filesystem::resize_file(pending, 0); }, true},
