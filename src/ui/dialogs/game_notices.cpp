@@ -96,6 +96,7 @@ void GameNotices::TellOfTheSave() {
     const std::vector<SaveNotice> notices = CloudSaveManager::Instance().StartNotices();
     if (notices.empty()) return;
     std::vector<std::string> texts;
+    texts.reserve(notices.size());
     for (const SaveNotice& notice : notices) texts.push_back(Describe(notice));
     Warn(fmt::format("{}", fmt::join(texts, "\n\n")), TitleOf(notices.front()));
 }

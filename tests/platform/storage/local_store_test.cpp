@@ -122,7 +122,7 @@ void CloseWithChangesUnwritten(const std::filesystem::path& file, SQLite::Databa
 }
 
 TEST_F(LocalStoreTest, WhatTheCloseCannotWriteIsWrittenAtTheNextOpening) {
-    LocalStore{file};
+    { const LocalStore created(file); }
     {
         SQLite::Database holder(file, SQLite::OPEN_READWRITE);  // Another program, until the store has closed.
         CloseWithChangesUnwritten(file, &holder);
@@ -142,7 +142,7 @@ TEST_F(LocalStoreTest, WhatTheCloseCannotWriteIsWrittenAtTheNextOpening) {
 
 TEST_F(LocalStoreTest, KeptChangesAreNeverPlayedOverANewerSaveOrFromADamagedFile) {
     const std::filesystem::path pending = folder / "local.db.pending";
-    const auto overwrite = [&](std::size_t at, std::string bytes) {
+    const auto overwrite = [&](std::size_t at, const std::string& bytes) {
         std::fstream stream(pending, std::ios::in | std::ios::out | std::ios::binary);
         stream.seekp(static_cast<std::streamoff>(at));
         stream << bytes;
@@ -201,7 +201,7 @@ TEST_F(LocalStoreTest, AnEmptyFileIsTold) {
     EXPECT_FALSE(LocalStore(file).WasEmpty()) << "a new file";
     EXPECT_FALSE(LocalStore(file).WasEmpty()) << "a file in use";
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(folder / fmt::format("local.db{}", suffix));
-    std::ofstream{file};
+    std::ofstream(file).close();
     LocalStore store(file);
     EXPECT_TRUE(store.WasEmpty());
     EXPECT_TRUE(store.SetInt("works", 1));
