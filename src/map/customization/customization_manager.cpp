@@ -5,9 +5,9 @@
 
 #include "core/inventory/inventory_manager.h"
 #include "core/profile/dealership_name.h"
-#include "platform/graphics/utf8.h"
 #include "platform/json/config.h"
 #include "platform/runtime/assets.h"
+#include "platform/text/graphemes.h"
 
 namespace torvane {
 
@@ -57,7 +57,8 @@ Sprite CustomizationManager::GetPlayerLogoSprite() const {
 
 std::string CustomizationManager::GetDealershipName() const {
     const std::string_view name = WithoutNameNumber(InventoryManager::Profile().customizationData.dealershipName);
-    return CountCharacters(name) <= kLongestShownName ? std::string(name) : CustomizationData().dealershipName;
+    const bool fits = CountGraphemes(name) <= kLongestShownName && HasVisibleCharacter(name);
+    return fits ? std::string(name) : CustomizationData().dealershipName;
 }
 
 }  // namespace torvane
