@@ -10,7 +10,10 @@
 namespace torvane {
 
 Game::Game(const GameOptions& options) : runtime(options.runtime) {
-    InstallOutsideServices(options.services);
+    OutsideServicesOptions services = options.services;
+    // A scripted run repeats from its seed, down to the accounts that it makes.
+    if (services.isScripted && !services.accountIdSeed) services.accountIdSeed = options.runtime.seed;
+    InstallOutsideServices(services);
     if (!options.services.isScripted) {
         Provide<Mixer>(std::make_shared<Mixer>(AudioOutput::Speakers));
         Provide<Haptics>(std::make_shared<RumbleHaptics>());

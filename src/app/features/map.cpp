@@ -71,10 +71,9 @@ void AddHarbour(Node& scene, UIManager& ui) {
 // The bottom bar's map button counts what waits in the town.
 void FeedMapButton(Node& scene, UIManager& ui) {
     const auto refresh = [] {
-        const PlayerProfile& profile = InventoryManager::Profile();
         MapButton& button = BottomHud::Instance().GetMapButton();
         button.SetCarShowAvailable(MuseumManager::IsCarShowAvailable());
-        button.SetAvailableContainers(profile.carShowIntroduced ? profile.ContainersAvailableCount() : 0);
+        button.SetAvailableContainers(PortAuctionsManager::ContainersWaiting());
     };
     CarShowData& show = InventoryManager::Profile().carShowData;
     for (Event<>* change :

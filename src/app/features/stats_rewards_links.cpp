@@ -20,9 +20,7 @@ void AddStatistics(UIManager& ui) {
 
 void AddDailyReward(UIManager& ui) {
     auto& daily = ui.AddWindow<DailyRewardWindow>(UiLayer::Popups);
-    const auto offerOnMap = [&] {
-        if (ui.CurrentView() == UIManager::View::Map) daily.TryShowDailyReward();
-    };
+    const auto offerOnMap = [&daily] { daily.TryShowDailyReward(); };
     MapWindow::Instance().Shown.Subscribe(daily, offerOnMap);
     NetTimeManager::Instance().netTimeArrived.Subscribe(daily, offerOnMap);
     // A new day may have begun while the game was in the background. On the next frame, once the clock has heard of it.

@@ -86,11 +86,20 @@ void CarData::StartPainting(const ColorData& colorData, std::string newColorKey)
 
 int CarData::GetPaintingTimeLeftInSeconds() const {
     const std::optional<DateTime> finish = DateTime::FromBinary(finishPaintTime);
-    return finish ? TruncateToInt(finish->SecondsSince(DateTime::Now())) : 0;
+    return finish ? TruncateToInt(SecondsUntil(*finish, PaintingTimeInSeconds())) : 0;
+}
+
+int CarData::PaintingTimeInSeconds() const {
+    const int index = GetCarType().FindColorIndex(newPaintColor).value_or(0);
+    return std::max(EconomyManager::Data().colorData.at(index).paintTimeInSeconds, 1);
 }
 
 void CarData::CheckIfPaintingReady() {
-    if (!isPainting || GetPaintingTimeLeftInSeconds() > 0) return;
+    if (!isPainting) return;
+    // After the clock was set back, the job takes its own length from now rather than from an end yet further off.
+    const DateTime longest = DateTime::Now().AddSeconds(PaintingTimeInSeconds());
+    if (DateTime::FromBinary(finishPaintTime).value_or(DateTime()) > longest) finishPaintTime = longest.ToBinary();
+    if (GetPaintingTimeLeftInSeconds() > 0) return;
     isPainting = false;
     const Color paint = GetCarType().ColorOrFirst(newPaintColor).rgb;
     AnalyticsManager::Instance().LogCustomEvent("painter-repaint", ToHexRgb(paint));

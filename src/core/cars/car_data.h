@@ -45,6 +45,8 @@ struct CarData {
     void StartPainting(const ColorData& colorData, std::string newColorKey);
     // Zero or negative once the job is due.
     int GetPaintingTimeLeftInSeconds() const;
+    // How long the paint job under way takes in all.
+    int PaintingTimeInSeconds() const;
     int GetPaintingTimeLeftInMinutes() const { return GetPaintingTimeLeftInSeconds() / 60; }
     // Finishes a paint job that is due.
     void CheckIfPaintingReady();

@@ -19,6 +19,7 @@ void CampaignData::PurchaseCampaign(int campaignsDurationInSeconds) {
 
 void CampaignData::CalculateRemainingCampaignTime() {
     if (!isActive) return;
+    KeepStartBehindNow(purchaseDateBinary);
     const std::optional<int> left = SecondsLeft(purchaseDateBinary, durationInSeconds);
     timeLeftInSeconds = left.value_or(0);
     if (left) return;

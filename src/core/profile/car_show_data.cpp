@@ -17,6 +17,7 @@ void CarShowData::StartCarShow(int carShowDurationInSeconds, int carShowReward) 
 
 void CarShowData::CalculateRemainingCampaignTime() {
     if (!isActive) return;
+    KeepStartBehindNow(startDateBinary);
     const std::optional<int> left = SecondsLeft(startDateBinary, durationInSeconds);
     timeLeftInSeconds = left.value_or(0);
     if (left) return;

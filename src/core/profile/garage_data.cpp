@@ -35,7 +35,9 @@ int GarageData::NextSlotNumber() const {
 }
 
 void GarageData::CalculateRemainingRentalTime() {
-    if (isRented) rentalTimeInSeconds = SecondsLeft(unlockDateBinary, std::int64_t{rentDuration} * 60).value_or(0);
+    if (!isRented) return;
+    KeepStartBehindNow(unlockDateBinary);
+    rentalTimeInSeconds = SecondsLeft(unlockDateBinary, std::int64_t{rentDuration} * 60).value_or(0);
 }
 
 void GarageData::RefreshUnlockState() {

@@ -5,7 +5,9 @@
 #include "core/inventory/profile_setup.h"
 #include "core/profile/saved_documents.h"
 #include "core/scene_names.h"
+#include "core/stats/player_stats.h"
 #include "platform/runtime/scene_tree.h"
+#include "platform/services/device/device.h"
 #include "platform/storage/local_store.h"
 
 namespace torvane {
@@ -87,10 +89,52 @@ std::string CloudSaveManager::GameDataToString() const {
     return ToJson(CreateNewPlayerProfile());
 }
 
+bool CloudSaveManager::SaveTogether(const std::function<void()>& changes) {
+    const bool isWritten = LocalStore::Instance().WriteTogether(changes);
+    ReportIfFailed(isWritten);
+    return isWritten;
+}
+
 bool CloudSaveManager::Write(const char* key, const std::string& text) {
     const bool isWritten = WriteDocument(key, text);
-    if (!isWritten) saveFailed.Raise();
+    ReportIfFailed(isWritten);
     return isWritten;
+}
+
+void CloudSaveManager::ReportIfFailed(bool isWritten) {
+    if (!isWritten) saveFailed.Raise(LocalStore::Instance().LastWriteProblem());
+}
+
+std::vector<SaveNotice> CloudSaveManager::StartNotices() const {
+    using enum SaveNotice::Kind;
+    const LocalStore& store = LocalStore::Instance();
+    const InventoryManager& inventory = InventoryManager::Instance();
+    std::vector<SaveNotice> notices;
+    // The cloud copy of a player below the tutorial's end is not played, and the tutorial starts again.
+    const bool isCloudCopyPlayed = isCloudCopyChosen && !inventory.needsTutorial;
+    const PlayerStats* stats = PlayerStats::Find();
+    if (!store.DamagedFile().empty()) {
+        notices.push_back(
+            {.kind = DamagedStore, .isCloudCopyPlayed = isCloudCopyPlayed, .keptFile = store.DamagedFile()});
+    } else if (store.WasEmpty()) {
+        notices.push_back({.kind = EmptyStore, .isCloudCopyPlayed = isCloudCopyPlayed});
+    } else if (inventory.profileWasUnreadable) {
+        notices.push_back({.kind = UnreadableProfile});
+    } else if (inventory.marketWasUnreadable || (stats && stats->wasUnreadable)) {
+        notices.push_back({.kind = UnreadableParts,
+                           .isMarketLost = inventory.marketWasUnreadable,
+                           .isHistoryLost = stats && stats->wasUnreadable});
+    }
+    if (Device* device = FindService<Device>(); device && !device->Store().DamagedFile().empty()) {
+        notices.push_back({.kind = DamagedDeviceRecord, .keptFile = device->Store().DamagedFile()});
+    }
+    const LocalStore::PendingChangesOutcome& pending = store.PendingChanges();
+    if (!pending.damagedFile.empty() || !pending.outdatedKeys.empty()) {
+        notices.push_back({.kind = ChangesLeftOut, .keptFile = pending.damagedFile});
+    } else if (!pending.writtenKeys.empty()) {
+        notices.push_back({.kind = ChangesWritten});
+    }
+    return notices;
 }
 
 void CloudSaveManager::OnApplicationPause(bool paused) {

@@ -2,11 +2,15 @@
 // the first scene and kept for the whole run.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/node.h"
 #include "platform/runtime/registry.h"
+#include "platform/storage/local_store.h"
 
 namespace torvane {
 
@@ -18,6 +22,25 @@ public:
     virtual void LoadCloudData() {}
     virtual void SavePlayerDataToCloud(const std::optional<std::string>& /*jsonString*/, bool /*forceSave*/,
                                        bool /*isCheat*/) {}
+};
+
+// Something about the saved game that the player must be told at the start.
+struct SaveNotice {
+    enum class Kind {
+        DamagedStore,         // The store's file was damaged, kept aside and begun anew.
+        EmptyStore,           // The store's file held nothing at all.
+        UnreadableProfile,    // The profile was no profile, was kept aside and begun anew.
+        UnreadableParts,      // The market or the trade history was, and began anew.
+        DamagedDeviceRecord,  // The device's own record was damaged, so it signed in as a new device.
+        ChangesWritten,       // What the last run could not write at its close has been written now.
+        ChangesLeftOut,       // What it could not write has not been, as it was damaged or is outdated.
+    };
+    Kind kind;
+    // For a store that was begun anew: whether the game plays the copy saved online.
+    bool isCloudCopyPlayed = false;
+    bool isMarketLost = false;
+    bool isHistoryLost = false;
+    std::filesystem::path keptFile;  // Where a damaged file was moved; empty when there is none.
 };
 
 class CloudSaveManager : public Component, public Singleton<CloudSaveManager> {
@@ -32,6 +55,11 @@ public:
     // Until the tutorial has been completed, this writes a new player's profile in place of the current one.
     bool SavePlayerProfile(bool forceCloudSave);
     bool SaveMarketData();
+    // Writes all that `changes` saves, or none of it, for a grant and its receipt.
+    bool SaveTogether(const std::function<void()>& changes);
+
+    // What became of the saved game at the start, once the game's documents have been read; the worst first.
+    std::vector<SaveNotice> StartNotices() const;
 
     std::string GameDataToString() const;
 
@@ -42,7 +70,8 @@ public:
 
     Event<> cloudLoadStarted;
     Event<> saveChosen;  // Once.
-    Event<> saveFailed;
+    // Once per failed save, with its cause.
+    Event<LocalStore::WriteProblem> saveFailed;
 
 private:
     void Awake() override;
@@ -51,6 +80,7 @@ private:
     void OnApplicationQuit() override;
 
     bool Write(const char* key, const std::string& text);
+    void ReportIfFailed(bool isWritten);
 
     bool hasChosen = false;
 };

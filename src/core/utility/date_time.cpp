@@ -118,12 +118,22 @@ double SecondsSince(std::string_view binaryText) {
     return DateTime::Now().SecondsSince(DateTime::FromBinaryText(binaryText).value_or(DateTime()));
 }
 
+double SecondsUntil(DateTime end, double intervalInSeconds) {
+    return std::min(end.SecondsSince(DateTime::Now()), std::max(intervalInSeconds, 0.0));
+}
+
 std::optional<int> SecondsLeft(std::string_view startBinaryText, std::int64_t durationInSeconds) {
-    const double elapsed = SecondsSince(startBinaryText);
+    const double elapsed = std::max(SecondsSince(startBinaryText), 0.0);
     if (elapsed > static_cast<double>(durationInSeconds)) return std::nullopt;
     std::int64_t left = durationInSeconds;
     SubtractSaturating(left, static_cast<std::int64_t>(elapsed));  // Within the calendar's span, so the cast holds.
     return SaturateToInt(left);
+}
+
+void KeepStartBehindNow(std::string& startBinaryText) {
+    const DateTime now = DateTime::Now();
+    const std::optional<DateTime> start = DateTime::FromBinaryText(startBinaryText);
+    if (start && *start > now) startBinaryText = now.ToBinaryText();
 }
 
 }  // namespace torvane

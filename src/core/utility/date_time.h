@@ -57,7 +57,14 @@ private:
 // Seconds from a saved date until now. A date that is missing or unreadable lies long ago.
 double SecondsSince(std::string_view binaryText);
 
+// Every countdown of the game is worked out by one of these two, so that none shows more than it lasts: a clock that
+// was set back holds a countdown at its full length instead of lengthening the wait. Seconds from now until `end` of a
+// wait that lasts `intervalInSeconds`; below zero once `end` has passed.
+double SecondsUntil(DateTime end, double intervalInSeconds);
 // What is left of a timer that began at a saved date, in whole seconds; nothing once its time has passed.
 std::optional<int> SecondsLeft(std::string_view startBinaryText, std::int64_t durationInSeconds);
+// Moves a saved start that lies ahead of now, as it does after the clock was set back, to now, so that its countdown
+// runs on from its full length rather than waiting at it for the clock to catch up.
+void KeepStartBehindNow(std::string& startBinaryText);
 
 }  // namespace torvane

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/inventory/inventory_manager.h"
+#include "core/profile/dealership_name.h"
 #include "platform/json/config.h"
 #include "platform/runtime/assets.h"
 #include "platform/text/graphemes.h"
@@ -55,15 +56,7 @@ Sprite CustomizationManager::GetPlayerLogoSprite() const {
 }
 
 std::string CustomizationManager::GetDealershipName() const {
-    std::string_view name = InventoryManager::Profile().customizationData.dealershipName;
-    // When another player had the name, the backend gave it a number and the profile keeps that; the signs show the
-    // name as it was typed.
-    constexpr std::size_t kSuffixDigits = 8;
-    if (const std::size_t at = name.rfind(" #");
-        at != std::string_view::npos && name.size() - at == kSuffixDigits + 2 &&
-        std::ranges::all_of(name.substr(at + 2), [](char digit) { return digit >= '0' && digit <= '9'; })) {
-        name = name.substr(0, at);
-    }
+    const std::string_view name = WithoutNameNumber(InventoryManager::Profile().customizationData.dealershipName);
     const bool fits = CountGraphemes(name) <= kLongestShownName && HasVisibleCharacter(name);
     return fits ? std::string(name) : CustomizationData().dealershipName;
 }

@@ -30,9 +30,8 @@ void ContainerNotification::OnClick() {
 }
 
 void ContainerNotification::ApplyAvailability() {
-    const PlayerProfile& profile = InventoryManager::Profile();
-    const int count = profile.ContainersAvailableCount();
-    SetActive(count > 0 && profile.carShowIntroduced);
+    const int count = PortAuctionsManager::ContainersWaiting();
+    SetActive(count > 0);
     layout.status->SetText(fmt::format("AVAILABLE {}/{}", count, kPortContainerCount));
 }
 

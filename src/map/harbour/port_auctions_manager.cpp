@@ -79,6 +79,11 @@ std::vector<bool>& PortAuctionsManager::ContainersAvailable() {
     return available;
 }
 
+int PortAuctionsManager::ContainersWaiting() {
+    const PlayerProfile& profile = InventoryManager::Profile();
+    return profile.carShowIntroduced ? profile.ContainersAvailableCount() : 0;
+}
+
 void PortAuctionsManager::SetLastDeliveryTimeNow() {
     InventoryManager::Profile().lastContainersDeliveryTimeBinary = DateTime::Now().ToBinaryText();
 }
@@ -89,7 +94,7 @@ DateTime PortAuctionsManager::GetNextContainersTime() const {
 }
 
 double PortAuctionsManager::GetTimeSpanToNextContainers() const {
-    return GetNextContainersTime().SecondsSince(DateTime::Now());
+    return SecondsUntil(GetNextContainersTime(), config.containersIntervalInSeconds);
 }
 
 void PortAuctionsManager::FillContainers() {
@@ -194,6 +199,7 @@ void PortAuctionsManager::StartCountdown() {
 
 Routine PortAuctionsManager::DeliveryClock() {
     for (;;) {
+        KeepStartBehindNow(InventoryManager::Profile().lastContainersDeliveryTimeBinary);
         const double span = GetTimeSpanToNextContainers();
         TimeToNextContainerUpdated.Raise(span);
         if (span < 0) MakeDueDelivery();

@@ -19,6 +19,8 @@ public:
     static std::vector<DrawnPortContainer>& CurrentContainers();
     // Always one flag for each container.
     static std::vector<bool>& ContainersAvailable();
+    // The containers that wait for the player, as the town tells them: none until the harbour has opened.
+    static int ContainersWaiting();
     void RefreshContainersAvailability() const { ContainersAvailabilityChanged.Raise(ContainersAvailable()); }
 
     void StartCountdown();

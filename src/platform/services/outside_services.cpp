@@ -6,6 +6,7 @@
 #include "platform/services/accounts/credential_store.h"
 #include "platform/services/accounts/local_accounts.h"
 #include "platform/services/ads/local_rewarded_video.h"
+#include "platform/services/backend/backend_database.h"
 #include "platform/services/backend/local_backend.h"
 #include "platform/services/consent/local_consent.h"
 #include "platform/services/device/build_settings.h"
@@ -70,7 +71,8 @@ void InstallOutsideServices(const OutsideServicesOptions& options) {
     LocalTracker& tracker = Install<LocalTracker, Tracker>();
     Install<LocalAttribution, AttributionService>(options.launchLink);
     Install<LocalAnalytics, AnalyticsService>();
-    Install<LocalBackend, GameBackend, PushMessaging>(BackendFile(options));
+    Install<LocalBackend, GameBackend, PushMessaging>(BackendFile(options),
+                                                      options.accountIdSeed.value_or(AccountIds::SystemSeed()));
     Install<LocalNotifications>(!options.isScripted);
     Install<LocalPurchases, PurchaseService>();
     Install<LocalRewardedVideo, RewardedVideoService>();

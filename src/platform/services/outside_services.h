@@ -2,6 +2,7 @@
 // its interface, Service<GameBackend>(), and by tests that want it to fail as itself, Service<LocalBackend>().
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct OutsideServicesOptions {
     std::string launchLink;
     // A run on a virtual clock: frames wait for HTTP transfers, and the desktop's keyring is left alone.
     bool isScripted = true;
+    // Seeds the stand-in backend's new account ids; empty: seeded from the system.
+    std::optional<std::uint64_t> accountIdSeed;
 };
 
 // Throws std::runtime_error, with a line fit to show the player, when the data folder cannot be used.

@@ -37,6 +37,12 @@ LocalStore::WriteProblem ProblemOf(const SQLite::Exception& error) {
     }
 }
 
+StoredValue ValueOf(const SQLite::Column& column) {
+    if (column.isInteger()) return column.getInt64();
+    if (column.isFloat()) return column.getDouble();
+    return column.getString();
+}
+
 bool IsDamage(const SQLite::Exception& error) {
     // A plain SQLITE_ERROR means that the file is a database whose table is not ours.
     const int code = error.getErrorCode();
@@ -63,7 +69,9 @@ LocalStore::LocalStore() {
     Open(":memory:");
 }
 
-LocalStore::LocalStore(const std::filesystem::path& file) {
+LocalStore::LocalStore(const std::filesystem::path& file) : pendingFile(file.string() + ".pending") {
+    std::error_code error;
+    wasEmpty = std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0;
     try {
         try {
             Open(file);
@@ -79,12 +87,80 @@ LocalStore::LocalStore(const std::filesystem::path& file) {
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
     }
+    WritePendingChanges();
 }
 
 // NOLINTNEXTLINE(bugprone-exception-escape): Flush catches and logs the store's own failures.
 LocalStore::~LocalStore() {
     if (!unwrittenKeys.empty()) database->setBusyTimeout(kClosingWaitMs);
+    if (!Flush() && !pendingFile.empty()) KeepUnwrittenChanges();
+}
+
+void LocalStore::WritePendingChanges() {
+    std::optional<std::vector<PendingChange>> changes = ReadPendingChanges(pendingFile);
+    if (!changes) {
+        try {
+            pendingOutcome.damagedFile = MoveAside(pendingFile);
+            LogWarning("{} cannot be read; it is kept as {}", pendingFile.string(),
+                       pendingOutcome.damagedFile.string());
+        } catch (const std::filesystem::filesystem_error& error) {
+            pendingOutcome.damagedFile = pendingFile;
+            LogWarning("{} cannot be read, nor moved aside: {}", pendingFile.string(), error.what());
+        }
+        return;
+    }
+    isPendingFileKept = std::filesystem::exists(pendingFile);
+    for (PendingChange& change : *changes) {
+        const std::uint64_t held = Digest(Find(change.key));
+        // A file that outlived the write of its changes, as after a crash just then, has nothing more to give.
+        if (held == Digest(change.value ? &*change.value : nullptr)) continue;
+        if (change.base && *change.base != held) {
+            pendingOutcome.outdatedKeys.push_back(change.key);
+            continue;
+        }
+        if (change.value) {
+            values.insert_or_assign(change.key, std::move(*change.value));
+        } else {
+            values.erase(change.key);
+        }
+        unwrittenKeys.insert(change.key);
+        pendingOutcome.writtenKeys.push_back(change.key);
+    }
+    if (!pendingOutcome.outdatedKeys.empty()) {
+        LogWarning("Left out changes to {} kept from the last run: the store has changed since",
+                   fmt::join(pendingOutcome.outdatedKeys, ", "));
+    }
+    // Should the file still be held, the changes are written with the next one, or kept again at the close.
     Flush();
+}
+
+void LocalStore::KeepUnwrittenChanges() {
+    std::vector<PendingChange> changes;
+    for (const std::string& key : unwrittenKeys) {
+        const Value* value = Find(key);
+        changes.push_back(
+            {.key = key, .value = value ? std::optional(*value) : std::nullopt, .base = DigestOnDisk(key)});
+    }
+    try {
+        torvane::WritePendingChanges(pendingFile, changes);
+        isPendingFileKept = true;
+        LogWarning("Kept the changes to {} in {} until the next start", fmt::join(unwrittenKeys, ", "),
+                   pendingFile.string());
+    } catch (const std::exception& error) {
+        LogError("The changes to {} are lost: {}", fmt::join(unwrittenKeys, ", "), error.what());
+    }
+}
+
+std::optional<std::uint64_t> LocalStore::DigestOnDisk(const std::string& key) const {
+    try {
+        SQLite::Statement row(*database, "SELECT value FROM prefs WHERE key = ? AND value IS NOT NULL");
+        row.bind(1, key);
+        if (!row.executeStep()) return Digest(nullptr);
+        const Value value = ValueOf(row.getColumn(0));
+        return Digest(&value);
+    } catch (const SQLite::Exception&) {
+        return std::nullopt;
+    }
 }
 
 void LocalStore::Open(const std::string& name) {
@@ -109,15 +185,7 @@ void LocalStore::Open(const std::string& name) {
     values.clear();
     SQLite::Statement rows(*database, "SELECT key, value FROM prefs WHERE value IS NOT NULL");
     while (rows.executeStep()) {
-        const SQLite::Column column = rows.getColumn(1);
-        Value& value = values[rows.getColumn(0).getString()];
-        if (column.isInteger()) {
-            value = column.getInt64();
-        } else if (column.isFloat()) {
-            value = column.getDouble();
-        } else {
-            value = column.getString();
-        }
+        values[rows.getColumn(0).getString()] = ValueOf(rows.getColumn(1));
     }
     database->setBusyTimeout(kSavingWaitMs);
 }
@@ -217,6 +285,10 @@ bool LocalStore::Flush() {
     }
     unwrittenKeys.clear();
     lastWriteProblem = WriteProblem::None;
+    if (std::exchange(isPendingFileKept, false)) {
+        std::error_code error;
+        std::filesystem::remove(pendingFile, error);
+    }
     return true;
 }
 

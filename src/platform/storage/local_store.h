@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "platform/storage/pending_changes.h"
 
 namespace SQLite {
 class Database;
@@ -29,13 +32,23 @@ public:
         Other,     // The device failed to write.
     };
 
+    // What became, at the opening, of the changes that could not be written when the store last closed.
+    struct PendingChangesOutcome {
+        std::vector<std::string> writtenKeys;
+        // Left out because the store holds a value written since.
+        std::vector<std::string> outdatedKeys;
+        // Where the file that held them was moved when it could not be read; empty when all was well.
+        std::filesystem::path damagedFile;
+    };
+
     // The running game's store.
     static LocalStore& Instance();
 
     // A store that lives in memory only.
     LocalStore();
     // Opens or creates `file`. A damaged file is moved aside and a new one begun; a file that cannot be opened or
-    // written throws std::runtime_error with a line fit to show the player.
+    // written throws std::runtime_error with a line fit to show the player. Changes that could not be written when
+    // the store last closed are written now.
     explicit LocalStore(const std::filesystem::path& file);
     // NOLINTNEXTLINE(bugprone-exception-escape): Flush catches and logs the store's own failures.
     ~LocalStore();
@@ -48,7 +61,8 @@ public:
 
     // Each returns whether the change reached the disk. One that did not is logged, still holds for this run, and is
     // written along with the next change, or when the store closes. While another program holds the file, each waits
-    // for it only a moment, so that a save never stalls a frame; the close waits longer.
+    // for it only a moment, so that a save never stalls a frame; the close waits longer, and what it still cannot
+    // write is kept beside the file until the next opening.
     bool SetString(std::string_view key, std::string_view value);
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
@@ -63,14 +77,20 @@ public:
 
     // Where a damaged file was moved when this store was opened; empty when all was well.
     const std::filesystem::path& DamagedFile() const { return damagedFile; }
+    // Whether the file was there but held nothing at all when this store was opened.
+    bool WasEmpty() const { return wasEmpty; }
+    const PendingChangesOutcome& PendingChanges() const { return pendingOutcome; }
 
     // Makes the database refuse writes, as a full disk would.
     void SetReadOnly(bool readOnly);
 
 private:
-    using Value = std::variant<std::int64_t, double, std::string>;
+    using Value = StoredValue;
 
     void Open(const std::string& name);
+    void WritePendingChanges();
+    void KeepUnwrittenChanges();
+    std::optional<std::uint64_t> DigestOnDisk(const std::string& key) const;
     const Value* Find(std::string_view key) const;
     bool Set(std::string_view key, Value value);
     bool Flush();
@@ -80,6 +100,10 @@ private:
     std::set<std::string> unwrittenKeys;
     int openGroups = 0;
     std::filesystem::path damagedFile;
+    bool wasEmpty = false;
+    std::filesystem::path pendingFile;  // Empty for a store in memory.
+    bool isPendingFileKept = false;
+    PendingChangesOutcome pendingOutcome;
     WriteProblem lastWriteProblem = WriteProblem::None;
 };
 

@@ -1,6 +1,7 @@
 #include "services/backend/play_fab_manager.h"
 
 #include "core/inventory/inventory_manager.h"
+#include "core/profile/dealership_name.h"
 #include "core/profile/saved_documents.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr double kUploadIntervalSeconds = 10;
 constexpr int kAvatarPixels = 158;
-constexpr int kLowestNameSuffix = 10'000'000;
-constexpr int kNameSuffixEnd = 99'999'999;
 
 struct GraphUser {
     std::string first_name;
@@ -90,9 +89,8 @@ void PlayFabManager::UpdateUserInfo(bool addId) {
 void PlayFabManager::UpdateUsername(bool addId) {
     const PlayerProfile* profile = InventoryManager::FindProfile();
     if (!IsLoggedIn() || !profile) return;
-    std::string name = profile->customizationData.dealershipName;
-    if (addId) name += fmt::format(" #{}", Rng().Range(kLowestNameSuffix, kNameSuffixEnd));
-    UserTitleNameUpdateRequest(name);
+    const std::string& name = profile->customizationData.dealershipName;
+    UserTitleNameUpdateRequest(addId ? WithNameNumber(name) : name);
 }
 
 void PlayFabManager::UserTitleNameUpdateRequest(const std::string& userName) {

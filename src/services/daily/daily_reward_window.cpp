@@ -9,6 +9,7 @@
 #include "ui/rewards/reward_helper.h"
 #include "ui/rewards/reward_window.h"
 #include "ui/sound/audio_manager.h"
+#include "ui/windows/ui_manager.h"
 
 namespace torvane {
 namespace {
@@ -71,6 +72,7 @@ bool DailyRewardWindow::IsWeeklyBonus() const {
 }
 
 bool DailyRewardWindow::TryShowDailyReward() {
+    if (UIManager::Instance().CurrentView() != UIManager::View::Map) return false;
     LocalStore& store = LocalStore::Instance();
     const std::optional<int> today = NetTimeManager::Instance().GetDaysSinceEpoch();
     if (!today || store.GetInt(DayKey(*today)) != 0 || IsShown()) return false;

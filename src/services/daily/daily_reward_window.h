@@ -17,7 +17,7 @@ public:
     DailyRewardWindow();
 
     void Initialize() override;
-    // Opens the window when today's reward is due.
+    // Opens the window when today's reward is due and the town map is in view.
     bool TryShowDailyReward();
 
 private:

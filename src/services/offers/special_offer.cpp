@@ -60,8 +60,15 @@ bool TimedOffer::HasStarted() {
 }
 
 double TimedOffer::GetRemainingTime() {
-    return HasStarted() ? -SecondsSince(InventoryManager::Profile().welcomeOfferDeadlineBinary)
-                        : kSecondsLeftBeforeStart;
+    if (!HasStarted()) return kSecondsLeftBeforeStart;
+    std::string& deadlineText = InventoryManager::Profile().welcomeOfferDeadlineBinary;
+    const double duration = 60.0 * RemoteConfigManager::Instance().parameters.welcomePackDurationInMinutes;
+    const DateTime deadline = DateTime::FromBinaryText(deadlineText).value_or(DateTime());
+    // After the clock was set back, the offer lasts its own length from now rather than until a deadline further off.
+    if (const DateTime latest = NetTimeManager::GetDateTimeNow().AddSeconds(duration); deadline > latest) {
+        deadlineText = latest.ToBinaryText();
+    }
+    return SecondsUntil(deadline, duration);
 }
 
 void TimedOffer::AcquireRewards() {

@@ -73,13 +73,12 @@ PurchaseProcessingResult IAPController::ProcessPurchase(const Product& product, 
     const bool wasGranted = product.type == ProductType::Consumable
                                 ? store.HasKey(GrantedKey(transactionId))
                                 : InventoryManager::Instance().WasProductPurchased(product.id);
-    const bool isSaved = store.WriteTogether([&] {
+    const bool isSaved = CloudSaveManager::Instance().SaveTogether([&] {
         wasGranted ? EndRequest(product.id, true) : Grant(product);
         store.SetInt(GrantedKey(transactionId), 1);
         CloudSaveManager::Instance().SavePlayerProfile(/*forceCloudSave=*/true);
     });
     effectOrigin = nullptr;
-    if (!isSaved) CloudSaveManager::Instance().saveFailed.Raise();
     return isSaved ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
 

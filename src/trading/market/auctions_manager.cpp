@@ -1,5 +1,7 @@
 #include "trading/market/auctions_manager.h"
 
+#include <algorithm>
+
 #include "core/economy/perks_manager.h"
 #include "core/hooks/tutorial_hooks.h"
 #include "core/inventory/inventory_manager.h"
@@ -78,7 +80,8 @@ int AuctionsManager::CurrentAdvertisementsNumber() const {
 }
 
 int AuctionsManager::TimeLeftToNextAuctions() const {
-    return auctionsConfig.advertisementsChangeInterval - elapsedTime;
+    // A count from a save that lies below zero must not show more than the interval.
+    return auctionsConfig.advertisementsChangeInterval - std::max(elapsedTime, 0);
 }
 
 void AuctionsManager::RefreshAuctions(bool /*obligatorySuperDeal*/) {

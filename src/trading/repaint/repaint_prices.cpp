@@ -30,8 +30,7 @@ int MarketValueInColor(const CarData& car, const std::string& colorKey) {
 }
 
 float PaintingProgress(const CarData& car) {
-    const int index = car.GetCarType().FindColorIndex(car.newPaintColor).value_or(0);
-    const int total = std::max(EconomyManager::Data().colorData.at(index).paintTimeInSeconds, 1);
+    const int total = car.PaintingTimeInSeconds();
     return Clamp01(1 - static_cast<float>(car.GetPaintingTimeLeftInSeconds()) / static_cast<float>(total));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/runtime/node.h"
+#include "platform/storage/local_store.h"
 
 namespace torvane {
 
@@ -15,9 +16,9 @@ public:
 
 private:
     void TryShowUpdateReward();
-    // What became of a save that could not be read, and where the old one is.
-    void TellOfDamagedSave();
-    void TellWhySavingFailed();
+    // What became of a save that could not be read or written, and where the old one is.
+    void TellOfTheSave();
+    void TellWhySavingFailed(LocalStore::WriteProblem problem);
     void ShowShopIntroduction();
     void Warn(std::string text, std::string title);
 

@@ -95,5 +95,30 @@ TEST(BusyStore, ASaveWaitsOnlyAMomentIsToldWithItsCauseAndIsWrittenLater) {
     }
 }
 
+// A file held past the quit's patience: the quit keeps the last trade beside the store, and the next start writes it
+// and says so.
+TEST(BusyStore, ATradeThatTheQuitCannotWriteIsWrittenAtTheNextStartAndTold) {
+    TemporaryFolder folder;
+    {
+        GameDriver game({.services = {.dataFolder = folder.Path(), .backend = "off"}});
+        game.StartReadyToPlay([](PlayerProfile& profile) { profile.softCurrency = 1'000; });
+        Holder holder(folder / "local.db", "BEGIN IMMEDIATE");
+        Wallet::Instance().AddSoftCurrency(500);
+        InventoryManager::SaveProfile();
+        game.Quit();
+    }
+    EXPECT_TRUE(fs::exists(folder / "local.db.pending"));
+
+    GameDriver game({.services = {.dataFolder = folder.Path(), .backend = "off"}});
+    game.Start();
+    game.LogIn();
+    game.WaitFor("Progress restored");
+    EXPECT_TRUE(game.HasText("It was kept, and has been saved now"));
+    EXPECT_EQ(InventoryManager::Profile().softCurrency, 1'500);
+    EXPECT_FALSE(fs::exists(folder / "local.db.pending"));
+    game.Quit();
+    EXPECT_EQ(StoredCash(folder.Path()), 1'500);
+}
+
 }  // namespace
 }  // namespace torvane

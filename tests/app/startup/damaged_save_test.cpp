@@ -130,5 +130,43 @@ TEST(DamagedSave, AStoreOfAnotherSchemaIsKeptAndTheCloudCopyIsPlayed) {
     EXPECT_EQ(InventoryManager::Profile().softCurrency, 123'456);
 }
 
+// Files of the store that were set aside or replaced at the start are told as a damaged save is.
+TEST(DamagedSave, AnEmptyStoreOrADamagedDeviceRecordIsTold) {
+    const struct {
+        const char* name;
+        void (*damage)(const fs::path& folder);
+        const char* title;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"an empty store",
+         [](const fs::path& folder) {
+             for (const char* suffix : {"-wal", "-shm"}) fs::remove(folder / fmt::format("local.db{}", suffix));
+             fs::resize_file(folder / "local.db", 0);
+         },
+         "Damaged save",
+         {"The saved game on this device was empty, so your copy saved online has been loaded."}},
+        {"a damaged device record",
+         [](const fs::path& folder) {
+             for (const char* suffix : {"-wal", "-shm"}) fs::remove(folder / fmt::format("device.db{}", suffix));
+             WriteFile(folder / "device.db", std::string(4096, '\x5A'));
+         },
+         "Signed in anew",
+         {"This device's sign-in record was damaged", "device.db.damaged"}},
+    };
+    for (const auto& [name, damage, title, told] : cases) {
+        SCOPED_TRACE(name);
+        TemporaryFolder folder;
+        PlaySomeGame(folder.Path(), "");
+        damage(folder.Path());
+
+        GameDriver game({.services = {.dataFolder = folder.Path()}});
+        game.Start();
+        game.LogIn();
+        game.WaitFor(title);
+        for (const std::string& text : told) EXPECT_TRUE(game.HasText(text)) << text;
+        EXPECT_EQ(InventoryManager::Profile().softCurrency, 123'456);
+    }
+}
+
 }  // namespace
 }  // namespace torvane

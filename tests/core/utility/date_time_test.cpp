@@ -118,5 +118,31 @@ TEST(DateTime, ADeviceDateOfAnyYearStaysWithinTheCalendar) {
     EXPECT_EQ(DateTime::FromLocal({-40'000, 6, 1, 12, 0, 0}), DateTime());
 }
 
+// A timer of an hour whose start lies `startedAgo` seconds back; below zero, the clock was turned back since.
+TEST(DateTime, ACountdownNeverShowsMoreThanItLasts) {
+    constexpr int kHour = 3'600;
+    const struct {
+        double startedAgo;
+        std::optional<int> left;
+        double untilEnd;
+    } cases[] = {
+        {0, kHour, kHour},     {600, kHour - 600, kHour - 600},
+        {kHour, 0, 0},         {kHour + 5, std::nullopt, -5},
+        {-1, kHour, kHour},    {-30.0 * DateTime::kSecondsPerDay, kHour, kHour},
+        {-1e12, kHour, kHour},
+    };
+    const Runtime runtime({.startUnixSeconds = kNewYear2024});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startedAgo);
+        const DateTime start = DateTime::Now().AddSeconds(-c.startedAgo);
+        EXPECT_EQ(SecondsLeft(start.ToBinaryText(), kHour), c.left);
+        EXPECT_DOUBLE_EQ(SecondsUntil(start.AddSeconds(kHour), kHour), c.untilEnd);
+
+        std::string kept = start.ToBinaryText();
+        KeepStartBehindNow(kept);
+        EXPECT_EQ(kept, c.startedAgo < 0 ? DateTime::Now().ToBinaryText() : start.ToBinaryText());
+    }
+}
+
 }  // namespace
 }  // namespace torvane

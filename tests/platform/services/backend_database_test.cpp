@@ -61,6 +61,22 @@ TEST(BackendIdsTest, EveryAccountHasAnIdOfItsOwnWhereverItWasMade) {
     EXPECT_EQ(ids.size(), accounts);
 }
 
+// A scripted run repeats its accounts from its seed; installations that share a file and a seed still get ids of
+// their own.
+TEST(BackendIdsTest, ASeedRepeatsTheIdsAndASharedFileNeverRepeatsOne) {
+    const auto firstId = [](std::uint64_t seed) {
+        const TemporaryFolder folder;
+        return BackendDatabase(folder / "backend.db", std::make_shared<AccountIds>(seed)).Login(LoginKind::Device, "a");
+    };
+    EXPECT_EQ(firstId(7), firstId(7));
+    EXPECT_NE(firstId(7), firstId(8));
+
+    const TemporaryFolder folder;
+    BackendDatabase here(folder / "backend.db", std::make_shared<AccountIds>(7));
+    BackendDatabase there(folder / "backend.db", std::make_shared<AccountIds>(7));
+    EXPECT_NE(here.Login(LoginKind::Device, "a"), there.Login(LoginKind::Device, "b"));
+}
+
 TEST_F(BackendDatabaseTest, NamesAreUniqueAndPrivateDataStaysPrivate) {
     here.SetDisplayName(ann, "Ann's Autos");
     here.SetDisplayName(ann, "Ann's Autos");

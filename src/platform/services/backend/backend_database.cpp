@@ -83,13 +83,6 @@ void RetireIfUnreachable(SQLite::Database& database, const std::string& playerId
     Query(database, "UPDATE accounts SET display_name = ? WHERE id = ? AND display_name IS NULL", name, heirId).exec();
 }
 
-// Drawn, not counted: accounts made in other files, on other machines, must never share an id, and the id is all that
-// leaderboards, friends and referrals know a player by. Not from the game's generator, for the same reason.
-std::string NewPlayerId() {
-    std::random_device entropy;
-    return fmt::format("{:08X}{:08X}", entropy(), entropy());
-}
-
 std::string Parameter(const ScriptParameters& parameters, const std::string& name) {
     const auto found = parameters.find(name);
     return found == parameters.end() ? std::string() : found->second;
@@ -97,9 +90,20 @@ std::string Parameter(const ScriptParameters& parameters, const std::string& nam
 
 }  // namespace
 
-BackendDatabase::BackendDatabase(const std::filesystem::path& file)
+std::uint64_t AccountIds::SystemSeed() {
+    std::random_device entropy;
+    return (std::uint64_t{entropy()} << 32U) ^ entropy();
+}
+
+// Drawn, not counted, for the reason above.
+std::string AccountIds::Next() {
+    return fmt::format("{:016X}", engine());
+}
+
+BackendDatabase::BackendDatabase(const std::filesystem::path& file, std::shared_ptr<AccountIds> ids)
     : database(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                  kBusyTimeoutMs)) {
+                                                  kBusyTimeoutMs)),
+      ids(ids ? std::move(ids) : std::make_shared<AccountIds>(AccountIds::SystemSeed())) {
     database->exec(kSchema);
 }
 
@@ -117,7 +121,7 @@ std::string BackendDatabase::Login(LoginKind kind, const std::string& subject) {
 
     std::string playerId;
     do {
-        playerId = NewPlayerId();
+        playerId = ids->Next();
     } while (AccountExists(playerId));
     Query(*database, "INSERT INTO accounts(id) VALUES(?)", playerId).exec();
     Query(*database, "INSERT INTO logins VALUES(?, ?, ?)", KindName(kind), subject, playerId).exec();

@@ -3,8 +3,10 @@
 // std::exception.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "platform/services/backend/backend_types.h"
@@ -18,9 +20,25 @@ namespace torvane {
 
 enum class LoginKind { Device, Social, Platform };
 
+// Draws the ids of new accounts. Leaderboards, friends and referrals know a player by the id alone, so installations
+// that share a file, or files that meet later, must never draw the same: the game seeds this from the system. A
+// scripted run seeds it from its own seed, so that the run repeats. Apart from the game's generator, so that making an
+// account never changes how a run goes.
+class AccountIds {
+public:
+    explicit AccountIds(std::uint64_t seed) : engine(seed) {}
+    static std::uint64_t SystemSeed();
+
+    std::string Next();
+
+private:
+    std::mt19937_64 engine;
+};
+
 class BackendDatabase {
 public:
-    explicit BackendDatabase(const std::filesystem::path& file);
+    // Without ids of its own, it draws them seeded from the system.
+    explicit BackendDatabase(const std::filesystem::path& file, std::shared_ptr<AccountIds> ids = nullptr);
     ~BackendDatabase();
 
     // The id of the account that `subject` opens, which is created on first use.
@@ -56,6 +74,7 @@ private:
     int ClaimReferrals(const std::string& playerId);
 
     std::unique_ptr<SQLite::Database> database;
+    std::shared_ptr<AccountIds> ids;
 };
 
 }  // namespace torvane

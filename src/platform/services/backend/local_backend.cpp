@@ -17,7 +17,8 @@ std::string PushToken() {
 
 }  // namespace
 
-LocalBackend::LocalBackend(std::filesystem::path file) : file(std::move(file)) {}
+LocalBackend::LocalBackend(std::filesystem::path file, std::uint64_t idSeed)
+    : file(std::move(file)), ids(std::make_shared<AccountIds>(idSeed)) {}
 
 LocalBackend::~LocalBackend() = default;
 
@@ -29,7 +30,7 @@ void LocalBackend::FailOnce(BackendErrorCode code, int successesFirst) {
 BackendDatabase& LocalBackend::Connect() {
     if (failure) throw BackendError{*failure, "The test backend is set to fail"};
     if (file.empty()) throw BackendError{BackendErrorCode::ConnectionError, "The backend is switched off"};
-    if (!database) database = std::make_unique<BackendDatabase>(file);
+    if (!database) database = std::make_unique<BackendDatabase>(file, ids);
     return *database;
 }
 

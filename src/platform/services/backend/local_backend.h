@@ -2,6 +2,7 @@
 // both services.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,13 +13,14 @@
 
 namespace torvane {
 
+class AccountIds;
 class BackendDatabase;
 enum class LoginKind;
 
 class LocalBackend : public GameBackend, public PushMessaging, private Owner {
 public:
-    // With no file the backend cannot be reached.
-    explicit LocalBackend(std::filesystem::path file);
+    // With no file the backend cannot be reached. New accounts' ids are drawn from `idSeed` (see AccountIds).
+    LocalBackend(std::filesystem::path file, std::uint64_t idSeed);
     ~LocalBackend() override;
 
     // Every request fails with this code for as long as it is set.
@@ -65,6 +67,7 @@ private:
     Routine PollInbox();
 
     std::filesystem::path file;
+    std::shared_ptr<AccountIds> ids;
     std::unique_ptr<BackendDatabase> database;
     std::string playerId;
     std::optional<BackendErrorCode> singleFailure;

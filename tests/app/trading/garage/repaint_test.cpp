@@ -1,6 +1,6 @@
+#include "app/trading/garage/garage_fixture.h"
 #include "core/economy/economy_data.h"
 #include "core/utility/formatting.h"
-#include "trading/garage/garage_fixture.h"
 #include "trading/purchase/car_purchase_popup.h"
 #include "trading/repaint/repaint_prices.h"
 

@@ -10,6 +10,7 @@
 #include "platform/services/notifications/local_notifications.h"
 #include "platform/storage/local_store.h"
 #include "services/backend/play_fab_manager.h"
+#include "services/daily/daily_reward_window.h"
 #include "services/links/linking_manager.h"
 #include "services/links/notifications_manager.h"
 #include "services/stats/chart_data.h"
@@ -18,6 +19,7 @@
 #include "trading/advertising/advertising_panel.h"
 #include "trading/garage/quick_sell.h"
 #include "trading/market/auctions_manager.h"
+#include "ui/windows/ui_manager.h"
 
 namespace torvane {
 namespace {
@@ -106,6 +108,19 @@ TEST(DailyRewardTest, TheWheelComesBackWithTheGameAndItsPrizeIsSavedAtOnce) {
     game.Tap("COLLECT");
     EXPECT_THAT((std::vector<std::int64_t>{3, 1000, 5000, 2000, 5, 500, 1, 10000}),
                 testing::Contains(saved() - before));
+}
+
+// The wheel waits for the town map, whichever way it was asked for.
+TEST(DailyRewardTest, IsOfferedOnTheMapOnly) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    UIManager::Instance().SetView(UIManager::View::Shop, "test");
+    game.Away((GameDriver::kDaysWithoutWheel + 1) * kDay);
+    game.Wait(1);
+    EXPECT_FALSE(DailyRewardWindow::Instance().TryShowDailyReward());
+    EXPECT_FALSE(game.CanTap("SPIN"));
+    UIManager::Instance().SetView(UIManager::View::Map, "test");
+    game.Tap("SPIN");
 }
 
 TEST(NotificationsTest, NoneFiresAtNightOrInThePast) {

@@ -4,6 +4,7 @@
 #include "core/inventory/inventory_manager.h"
 #include "core/saving/cloud_save_manager.h"
 #include "driver/game_driver.h"
+#include "platform/storage/local_store.h"
 #include "support/recorded_reports.h"
 #include "ui/dialogs/confirm_popup.h"
 #include "ui/dialogs/dialog_window.h"
@@ -99,11 +100,14 @@ TEST_F(Dialogs, AConfirmationActsOnceAndNotAtAllWhenCancelled) {
 
 TEST_F(Dialogs, AFailedSaveIsToldOnceAndKeepsTheQuestionUnderIt) {
     DialogWindow::Instance().Show("Leave?", "Question", {}, {}, "YES", "NO");
-    CloudSaveManager::Instance().saveFailed.Raise();
+    LocalStore::Instance().SetReadOnly(true);
+    EXPECT_FALSE(CloudSaveManager::Instance().SavePlayerProfile(false));
     game.WaitFor("Cannot save");
+    EXPECT_TRUE(game.HasText("The saved game's file cannot be written to"));
     game.Tap("OK");
-    CloudSaveManager::Instance().saveFailed.Raise();
+    EXPECT_FALSE(CloudSaveManager::Instance().SavePlayerProfile(false));
     game.Tap("NO");
+    LocalStore::Instance().SetReadOnly(false);
 }
 
 TEST(UpdateGift, IsOfferedOnceToAPlayerOfAnOlderVersion) {
