@@ -17,12 +17,20 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
         const glm::ivec2 size(shown.Size()), storage = StorageSizeFor(size);
         if (!texture || glm::ivec2(texture->Width(), texture->Height()) != storage) {
             texture = std::make_unique<Texture>(storage.x, storage.y);
+            smoothed = std::make_unique<Texture>(storage.x, storage.y);
         }
         share = Rect::Between((shown.Min() - whole.Min()) / whole.Size(), (shown.Max() - whole.Min()) / whole.Size());
-        picture = SceneRenderer::Render(painter, RenderList(*camera, share), *texture, whole.Moved(-shown.Min()),
-                                        SceneRenderer::Use::Live, &still);
+        SceneRenderer::Render(painter, RenderList(*camera, share), *texture, whole.Moved(-shown.Min()),
+                              SceneRenderer::Use::Live, &still, &changed);
+        for (glm::ivec4& area : changed) {
+            area += glm::ivec4(-Painter::kSmoothingReach, -Painter::kSmoothingReach, 2 * Painter::kSmoothingReach,
+                               2 * Painter::kSmoothingReach);
+        }
+        if (!changed.empty()) painter.Smooth(*texture, *smoothed, changed);
         // What is shown lies at the top left; GL counts rows from the bottom.
-        picture.uv = {0, 1, float(size.x) / storage.x, -float(size.y) / storage.y};
+        picture = {.texture = smoothed.get(),
+                   .uv = {0, 1, float(size.x) / storage.x, -float(size.y) / storage.y},
+                   .opaque = camera->background.a >= 1};
     }
     const Rect placed = Rect::Between(rect.Min() + share.Min() * rect.Size(), rect.Min() + share.Max() * rect.Size());
     painter.DrawTexture(picture, placed, Color::White(), cornerRadius);
@@ -30,6 +38,7 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
 
 void CameraFeed::Release() {
     texture.reset();
+    smoothed.reset();
     still.Release();
     picture = {};
 }
