@@ -20,8 +20,10 @@ public:
     void Release();
 
 private:
-    // The camera's picture as drawn, and as smoothed: only where it changed is it drawn and smoothed again.
+    // The camera's picture as drawn, and as smoothed when it is opaque: only where it changed is it drawn and
+    // smoothed again.
     std::unique_ptr<Texture> texture, smoothed;
+    bool smoothedIsCurrent = false;
     std::vector<glm::ivec4> changed;
     StillLayer still;
     TextureRegion picture;

@@ -48,6 +48,8 @@ public:
     // Draws into the layer from here on, in one area of it, which it clears.
     void Begin(Area area, Color background);
     void End();
+    // Whether the last frame was drawn with its help.
+    bool Helped() const { return composedInto != 0; }
     // What it holds, from the bottom left, to be copied with the depth that it was drawn with.
     const Texture& Picture() const { return *texture; }
     unsigned DepthTexture() const { return target->DepthTexture(); }
