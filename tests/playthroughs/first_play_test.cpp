@@ -89,6 +89,45 @@ TEST(FirstPlayTest, TheEndOfTheTrackReachesADotThatTheChanceNeverReaches) {
     game.WaitFor("Place your offer.", 2);
 }
 
+// A player who lets go of the handle right over the yellow dot has done what the bubble asked, on every shape of window
+// and whatever the client's budget makes of the slider's range.
+TEST(FirstPlayTest, StoppingOnTheDotCounts) {
+    for (const glm::ivec2 window : {glm::ivec2(540, 960), glm::ivec2(540, 1170), glm::ivec2(720, 960)}) {
+        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(testing::Message() << window.x << 'x' << window.y << " seed " << seed);
+            NewPlayer player(seed, window);
+            player.dotOvershoot = 0;
+            ASSERT_NO_FATAL_FAILURE(
+                player.PlayUntil([] { return TutorialFSM::Instance().CurrentState() == Lesson::MissionsFirst; }));
+            EXPECT_TRUE(player.Saw("Try lowering the price"));
+        }
+    }
+}
+
+// The bubble that praises a sale stands over the sale's result, and the list of cars comes back when it is closed.
+TEST(FirstPlayTest, ThePraiseForASaleStandsOverItsResult) {
+    const std::pair<Lesson, const char*> kSales[] = {{Lesson::Bartering, "You sold your last car!"},
+                                                     {Lesson::BarteringSecond, "Car sold. Solid work!"}};
+    for (const auto& sale : kSales) {
+        const Lesson lesson = sale.first;
+        const char* praise = sale.second;
+        SCOPED_TRACE(praise);
+        NewPlayer player(6);
+        GameDriver& game = player.game;
+        // The lesson's last sale, or the second lesson's first, as the result comes up.
+        ASSERT_NO_FATAL_FAILURE(player.PlayUntil([&] {
+            return TutorialFSM::Instance().CurrentState() == lesson && game.HasText("Car sold!") &&
+                   (lesson != Lesson::Bartering || InventoryManager::Profile().cars.empty());
+        }));
+        game.WaitFor(praise);
+        EXPECT_TRUE(game.HasText("Car sold!"));
+        EXPECT_FALSE(game.CanTap("sell-car-0"));
+        game.Tap("guide-accept");
+        game.Wait(0.5);
+        EXPECT_FALSE(game.HasText("Car sold!"));
+    }
+}
+
 // While a campaign runs, a lost client is replaced at once and the player goes on from the slider, with no bubble.
 TEST(FirstPlayTest, AClientLostDuringACampaignLeadsStraightBackToTheSlider) {
     NewPlayer player(11);

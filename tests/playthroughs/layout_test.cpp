@@ -12,6 +12,7 @@
 #include "support/new_player.h"
 #include "trading/selling/bartering_car_card.h"
 #include "trading/selling/bartering_window.h"
+#include "trading/selling/negotiations_summary.h"
 #include "ui/guide/hand_for_tutorial.h"
 #include "ui/guide/hand_pointer.h"
 
@@ -110,8 +111,10 @@ std::vector<std::string> LayoutFaults(GameDriver& game) {
                 faults.push_back(fmt::format("the guide's bubble lies over the {}", bar));
         }
     }
-    const BarteringLargeCarPanel& offeredCar = *BarteringWindow::Instance().Layout().offeredCar;
-    if (bubble && offeredCar.IsActiveInHierarchy()) {
+    // Over a sold car only to praise the sale, whose result stands behind the bubble.
+    const BarteringLayout& selling = BarteringWindow::Instance().Layout();
+    const BarteringLargeCarPanel& offeredCar = *selling.offeredCar;
+    if (bubble && offeredCar.IsActiveInHierarchy() && !selling.summary->IsActiveInHierarchy()) {
         const CarPtr& car = offeredCar.Car();
         if (car && std::ranges::find(InventoryManager::Profile().cars, car) == InventoryManager::Profile().cars.end())
             faults.push_back(fmt::format("the guide speaks over the sold {}", car->carName));

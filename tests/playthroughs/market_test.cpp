@@ -6,6 +6,7 @@
 #include "core/inventory/inventory_manager.h"
 #include "core/utility/formatting.h"
 #include "driver/game_driver.h"
+#include "trading/garage/quick_sell.h"
 #include "trading/market/auctions_manager.h"
 #include "trading/market/auctions_window.h"
 #include "ui/dialogs/dialog_window.h"
@@ -79,7 +80,8 @@ TEST_F(MarketPlaythrough, BrowseBidBuyRefreshAndComeBack) {
         game.Wait(0.05);
     }
     game.WaitFor("Below Market Price");
-    EXPECT_LT(auction->carData->paidValue, auction->price * 0.6);
+    // Fast taps bring the price down to what a quick sale would pay, and no further.
+    EXPECT_EQ(auction->carData->paidValue, QuickSellPrice(auction->carData->MarketValue()));
     game.Tap("purchase-continue");
 
     const AdvertisementPtr fixed = Open(Type::BuyNow);

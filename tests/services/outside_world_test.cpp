@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/cars/cars_config.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/profile/saved_documents.h"
 #include "driver/game_driver.h"
@@ -15,6 +16,8 @@
 #include "support/core_game.h"
 #include "support/installation.h"
 #include "trading/advertising/advertising_panel.h"
+#include "trading/garage/quick_sell.h"
+#include "trading/market/auctions_manager.h"
 
 namespace torvane {
 namespace {
@@ -144,7 +147,7 @@ TEST(LinksTest, ALinkWaitsForTheGameAndItsMalformedActionsAreSkipped) {
                             {"free-cash", "0"},
                             {"free-cash", "12x"},
                             {"auctions-car", R"({"carName":"Hero","priceMultiplier":0})"},
-                            {"auctions-car", R"({"carName":"Hero","priceMultiplier":0.5})"},
+                            {"auctions-car", R"({"carName":"Hero","priceMultiplier":0.75})"},
                             {"set-view", "shop"},
                             {"set-view", "missions"},
                             {"free-gems", "25"}}));
@@ -192,11 +195,12 @@ TEST(LinksTest, ALinkCannotGiveMoreThanTheGameItself) {
         {"auctions-car", car("1e-7"), false, true},
         {"auctions-car", car("0"), false, true},
         {"auctions-car", car("-3"), false, true},
-        {"auctions-car", car("0.49"), false, true},
-        {"auctions-car", car("0.5"), true, false},
+        {"auctions-car", car("0.5"), false, true},
+        {"auctions-car", car("0.7"), false, true},
+        {"auctions-car", car("0.71"), true, false},
         {"auctions-car", car("0.9"), true, false},
         {"auctions-car", car("1e300"), true, false},      // One of the market's own super deals.
-        {"auctions-car", car(R"("1e-7")"), true, false},  // Unreadable: the fallback car at half its value.
+        {"auctions-car", car(R"("1e-7")"), true, false},  // Unreadable: the fallback car at the cheapest share.
         {"auctions-car", "null", true, false},
         {"free-gems", "2000", true, false},
         {"free-gems", "2001", false, true},
@@ -223,7 +227,7 @@ TEST(LinksTest, ALinkCannotGiveMoreThanTheGameItself) {
         ASSERT_EQ(offers.size(), offersBefore + (c.granted ? 1 : 0));
         if (!c.granted) continue;
         const AdvertisementData& offer = *offers.back();
-        EXPECT_GE(offer.price, offer.carData->MarketValue() / 2);
+        EXPECT_GE(offer.price, QuickSellPrice(offer.carData->MarketValue()));
         EXPECT_LT(offer.price, offer.carData->MarketValue());
         EXPECT_EQ(offer.advertisementSubtype, AdvertisementData::AdvertisementSubtype::SuperDeal);
     }
@@ -276,6 +280,156 @@ TEST(LinksTest, PushedDataPaysOnceAndIsDroppedDuringTheTutorial) {
     game.Wait(5);
     EXPECT_EQ(InventoryManager::Profile().softCurrency, cash + 700);
     EXPECT_THAT(granted(), ElementsAre("free-cash", "greeting"));
+}
+
+// A link may hold many gifts, but all together give no more than the shop's largest pack of each currency, and a link
+// whose gifts were claimed gives nothing when it comes again, even after a restart.
+TEST(LinksTest, OneLinkGivesAtMostTheLargestPacksAndOnlyOnce) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    struct Case {
+        std::vector<DeeplinkAction> actions;
+        std::int64_t cash;
+        int gems;
+    };
+    const auto times = [](int count, const DeeplinkAction& action) { return std::vector(count, action); };
+    const Case cases[] = {
+        {times(16, {"free-cash", "1250000"}), 1'250'000, 0},
+        {{{"free-cash", "1000000"}, {"free-cash", "250000"}, {"free-cash", "1"}}, 1'250'000, 0},
+        {{{"free-gems", "1500"}, {"free-cash", "1250000"}, {"free-gems", "501"}, {"free-gems", "500"}},
+         1'250'000,
+         2000},
+        {{{"free-gems", "7"}, {"free-gems", "-5000"}, {"greeting", "hi"}, {"free-gems", "8"}}, 0, 15},
+    };
+    const auto wealth = [] {
+        const PlayerProfile& profile = InventoryManager::Profile();
+        return std::pair(profile.softCurrency, profile.premiumCurrency);
+    };
+    const auto claimAll = [&] {
+        for (int claim = 0; claim < 20 && game.CanTap("CLAIM"); ++claim) {
+            game.Tap("CLAIM");
+            game.Wait(1.5);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToJson(c.actions));
+        const auto [cash, gems] = wealth();
+        game.OpenLink(LinkWith(c.actions));
+        game.Wait(0.5);
+        claimAll();
+        EXPECT_EQ(wealth(), std::pair(cash + c.cash, gems + c.gems));
+        game.Restart();
+        game.Wait(1);
+        game.ClearRecords();
+        game.OpenLink(LinkWith(c.actions));
+        game.Wait(0.5);
+        claimAll();
+        EXPECT_EQ(wealth(), std::pair(cash + c.cash, gems + c.gems));
+        EXPECT_THAT(TagValues(game, "IS-push-reward-granted"), testing::Each(testing::Ne("free-cash")));
+    }
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+// A gift shown but not claimed when the game stops comes again with the link; one claimed does not.
+TEST(LinksTest, AGiftLostBeforeItsClaimComesAgainWithTheLink) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    const std::vector<DeeplinkAction> actions = {{"free-gems", "100"}, {"free-cash", "5000"}, {"free-gems", "20"}};
+    struct Case {
+        int claims;  // Before the game stops.
+        int gems;
+        std::int64_t cash;
+    };
+    // Panels stack, the last on top, so the first claimed is the last given.
+    const Case cases[] = {{0, 0, 0}, {1, 20, 0}, {2, 20, 5000}, {3, 120, 5000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.claims);
+        game.Restart();
+        game.Wait(1);
+        game.Plant(LinkingManager::kClaimedLinksKey, "[]");
+        game.Restart();
+        game.Wait(1);
+        const PlayerProfile start = InventoryManager::Profile();
+        game.OpenLink(LinkWith(actions));
+        game.Wait(0.5);
+        for (int claim = 0; claim < c.claims; ++claim) {
+            game.Tap("CLAIM");
+            game.Wait(1.5);
+        }
+        EXPECT_EQ(InventoryManager::Profile().premiumCurrency - start.premiumCurrency, c.gems);
+        EXPECT_EQ(InventoryManager::Profile().softCurrency - start.softCurrency, c.cash);
+        game.Restart();
+        game.Wait(1);
+        game.OpenLink(LinkWith(actions));
+        game.Wait(0.5);
+        for (int claim = 0; claim < 4 && game.CanTap("CLAIM"); ++claim) {
+            game.Tap("CLAIM");
+            game.Wait(1.5);
+        }
+        EXPECT_EQ(InventoryManager::Profile().premiumCurrency - start.premiumCurrency, 120);
+        EXPECT_EQ(InventoryManager::Profile().softCurrency - start.softCurrency, 5000);
+    }
+}
+
+// Bought from a link and sold to the garage at once, no car of the catalogue pays, whatever share the link names.
+TEST(LinksTest, NoLinkCarSellsAtOnceForAProfit) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    std::vector<std::string> names;
+    for (const CarType& type : Config<CarsConfig>().carTypes) {
+        for (const CarSpecification& model : type.carSpecifications) names.push_back(model.carName);
+    }
+    names.emplace_back("none");
+    int offered = 0;
+    for (const std::string& name : names) {
+        for (const std::string_view share : {"0.71", "0.72", "0.75", "0.8", "1", "1e30", "null", R"("x")"}) {
+            SCOPED_TRACE(name + " " + std::string(share));
+            game.OpenLink(
+                LinkWith({{"auctions-car", fmt::format(R"({{"carName":"{}","priceMultiplier":{}}})", name, share)}}));
+            const AdvertisementData& offer = *InventoryManager::Instance().GetCurrentAdvertisements().back();
+            if (offer.priority == 0) continue;  // Refused.
+            ++offered;
+            EXPECT_GE(offer.price, QuickSellPrice(offer.carData->MarketValue())) << offer.carData->carName;
+            InventoryManager::Instance().marketData.currentAdvertisements.back()->priority = 0;
+        }
+    }
+    EXPECT_GT(offered, static_cast<int>(names.size()) * 6);
+}
+
+// A link larger than any real one is refused whole, and what is taken costs one save and one announcement however
+// many cars it lists.
+TEST(LinksTest, OversizedLinksAreRefusedAndTheRestIsAddedAtOnce) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    Owner listener;
+    int announcements = 0;
+    AuctionsManager::Instance().advertisementsRefreshed.Subscribe(
+        listener, [&](const Advertisements&, bool) { ++announcements; });
+    const DeeplinkAction car{"auctions-car", R"({"carName":"Hero","priceMultiplier":0.75})"};
+    struct Case {
+        std::string url;
+        std::size_t added;
+    };
+    const std::size_t most = LinkingManager::kMostActions;
+    const Case cases[] = {
+        {LinkWith(std::vector(most, car)), most},
+        {LinkWith(std::vector(most + 1, car)), 0},
+        {LinkWith(std::vector(5000, car)), 0},
+        {LinkWith({car}) + "?" + std::string(LinkingManager::kLongestLink, 'x'), 0},
+        {LinkWith(std::vector(100'000, DeeplinkAction{"free-gems", "1"})), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url.size());
+        const std::size_t before = InventoryManager::Instance().GetCurrentAdvertisements().size();
+        announcements = 0;
+        game.ClearRecords();
+        game.OpenLink(c.url);
+        game.Wait(0.5);
+        EXPECT_EQ(InventoryManager::Instance().GetCurrentAdvertisements().size(), before + c.added);
+        EXPECT_EQ(announcements, c.added > 0 ? 1 : 0);
+        EXPECT_EQ(TagValues(game, "IS-warning").size(), c.added > 0 ? 0U : 1U);
+        EXPECT_FALSE(game.CanTap("CLAIM"));
+    }
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void NewPlayer::SetPrice(const TouchTarget& slider) {
     Widget& track = TutorialFSM::Instance().stage.barteringSlider->Track();
     if (const auto* dot = track.FindFirst<Widget>("slider-dot")) {
         const Vec2 target = GetCanvas().ToPixels(dot->CanvasCenter());
-        return game.Drag(slider.point, target + Vec2(target.x > slider.point.x ? 30 : -30, 0));
+        return game.Drag(slider.point, target + Vec2(target.x > slider.point.x ? dotOvershoot : -dotOvershoot, 0));
     }
     const Rect rail = track.CanvasRect();
     game.Drag(slider.point, GetCanvas().ToPixels({rail.x + rail.w / 2, rail.Center().y}));

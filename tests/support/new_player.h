@@ -25,6 +25,8 @@ public:
     GameDriver game;
     // Where on the slider it offers when left to itself.
     std::function<float()> greed = [] { return 0.05f; };
+    // How far past the slider's dot it lets go of the handle, in pixels.
+    float dotOvershoot = 30;
 
 private:
     std::optional<TouchTarget> FirstOf(std::initializer_list<const char*> names);

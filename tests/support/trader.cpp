@@ -241,7 +241,8 @@ void Trader::RefreshAndQuickSell() {
 std::pair<int, double> Trader::Drum(const AdvertisementData& auction, int tapsASecond) const {
     // The panel is gentler with a dealer's first auctions, which it tells by the purchases made.
     const bool isBeginner = Player().carsPurchased <= 1;
-    Bidding bidding(auction.price, Config<AuctionsConfig>().priceIncreaseFactor, isBeginner);
+    Bidding bidding(auction.price, Config<AuctionsConfig>().priceIncreaseFactor, isBeginner,
+                    QuickSellPrice(auction.carData->MarketValue()));
     const auto tapsBy = [&](int frame) { return frame * std::min(tapsASecond, kFramesASecond) / kFramesASecond; };
     // The frame of the first tap starts the clock; in every frame after it, its tap comes before the panel's update.
     int frame = 0;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/hooks/tutorial_hooks.h"
+#include "core/remote/remote_config_manager.h"
 #include "support/core_game.h"
 #include "trading/clients/bartering_config.h"
+#include "trading/clients/bartering_manager.h"
 #include "trading/clients/selling_hooks.h"
 #include "trading/selling/offer_rules.h"
 
@@ -121,6 +123,25 @@ TEST(SellChance, TheTuningAidsWorkFromBareNumbers) {
     EXPECT_NEAR(BarteringAlgorithmV2().Test(dear).resultChance, 0.85f / 1.15f * 0.75f, 1e-5f);
     EXPECT_NEAR(SimpleBarteringAlgorithm().Test().resultChance, 0.8f, 1e-5f);
     EXPECT_NEAR(SimpleBarteringAlgorithm().Test(dear).resultChance, 0.8f - 1.9f * 300 / 2300 - 0.04f, 1e-5f);
+}
+
+// The features' weights are set in one place: the model starts from it, a reply replaces them, and a data file that
+// names one again is refused at the start.
+TEST(SellChance, TheWeightsHaveOneHome) {
+    CoreGame game;
+    const auto weightsOf = [](const SellChanceWeights& weights) { return ToJson(weights); };
+    const BarteringAlgorithmV2& model = Config<BarteringConfig>().algorithmV2;
+    EXPECT_EQ(weightsOf(model), weightsOf(SellChanceWeights()));
+    EXPECT_EQ(weightsOf(Parameters()), weightsOf(SellChanceWeights()));
+    game.Root().Add<BarteringManager>();
+    ASSERT_TRUE(RemoteConfigManager::Instance().ApplyReply(R"({"response":{"typeWeight":0.5}})"));
+    EXPECT_EQ(model.typeWeight, 0.5f);
+    EXPECT_EQ(model.yearWeight, SellChanceWeights().yearWeight);
+    for (const char* key : {"typeWeight", "yearWeight", "mileageWeight", "engineWeight", "drivetrainWeight"}) {
+        SCOPED_TRACE(key);
+        BarteringAlgorithmV2 read;
+        EXPECT_THROW(ReadJson(fmt::format(R"({{"baseChance":0.1,"{}":0.3}})", key), read, JsonMode::Strict), JsonError);
+    }
 }
 
 }  // namespace

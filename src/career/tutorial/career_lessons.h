@@ -6,33 +6,35 @@
 namespace torvane {
 
 class CareerLesson : public TutorialBaseState {
-public:
-    // Leads to the career screen.
-    void EnterState() override;
-
 protected:
-    using TutorialBaseState::TutorialBaseState;
+    CareerLesson(TutorialFSM& tutorial, const std::string& lesson, std::initializer_list<const char*> stepNames)
+        : TutorialBaseState(tutorial, lesson, stepNames) {}
 
-    // Lifts both rows, of which only that one can be tapped.
-    void AskToClaim(int row, std::string text, Action onClaimed);
+    // Points at the career button; the player opens the career screen with it.
+    Routine OpenCareer();
+    // Lifts both rows, of which only that one can be tapped; the player claims its reward. The lesson's last claim
+    // counts no step.
+    Routine Claim(int row, std::string step, bool isLast = false);
     static std::vector<Handle<Widget>> Rows();
     static void SetRowsInteractable(bool first, bool second);
 };
 
 class TutorialMissionsFirstState : public CareerLesson {
 public:
-    explicit TutorialMissionsFirstState(TutorialFSM& tutorial) : CareerLesson(tutorial) {}
+    explicit TutorialMissionsFirstState(TutorialFSM& tutorial)
+        : CareerLesson(tutorial, "firstCareer", {"checkCareer", "claim", "moreChallenges", "buyTrucks"}) {}
 
 private:
-    void Perform(int action) override;
+    Routine Play() override;
 };
 
 class TutorialMissionsSecondState : public CareerLesson {
 public:
-    explicit TutorialMissionsSecondState(TutorialFSM& tutorial) : CareerLesson(tutorial) {}
+    explicit TutorialMissionsSecondState(TutorialFSM& tutorial)
+        : CareerLesson(tutorial, "lastCareer", {"checkCareer", "claim"}) {}
 
 private:
-    void Perform(int action) override;
+    Routine Play() override;
 };
 
 }  // namespace torvane

@@ -20,18 +20,6 @@ constexpr float kHandFromBelow = 25;
 constexpr float kPalmAlongTrack = 160;
 // From the right-hand end of the place-offer button, clear of its caption.
 constexpr float kFingertipInOfferButton = 60;
-// The action of both lessons that follows their last sale.
-constexpr int kSoldAction = 13;
-
-constexpr const char* kTryLower =
-    "It didn't work... Try <color=#04AE00><b>lowering the price</b></color> to <color=#04AE00><b>increase sell "
-    "chance</b></color>.";
-
-std::string ChanceLine(int percent) {
-    return fmt::format(
-        "Your <color=#04AE00><b>sell-chance</b></color> is <color=#04AE00><b>{}%</b></color>. Let's try!", percent);
-}
-
 BarteringManager& Clients() {
     return BarteringManager::Instance();
 }
@@ -66,23 +54,18 @@ void SellingLesson::LockSellingWindow() const {
     Bubble().EnableHole(false);
 }
 
-void SellingLesson::AskToPickCar(std::string text) {
+Routine SellingLesson::PickCar(std::string step) {
     EnableInput(false);
-    Later(1, [this, text = std::move(text)] {
-        WhenThere(TutorialStage::ClientCarEntry, [this, text](Widget& entry) {
-            Speech speech = Prompt(text, Position::Bottom, {entry});
-            speech.targetTransform = entry;
-            speech.customPointerPosition = UnderCarPicture(entry);
-            speech.highlightedObjectClickCallback = Next();
-            Bubble().Show(std::move(speech));
-            entry.PunchScale(0.1f, 0.3f);
-        });
-    });
-}
-
-void SellingLesson::ShowWhatIsLeft() {
-    // The sold car is gone from the garage; the bubble that praises the sale stands over the cars that are left.
-    TutorialStage::BackToCarList();
+    co_await RealSeconds(1);
+    Widget* entry = nullptr;
+    co_await Appears(TutorialStage::ClientCarEntry, entry);
+    Speech speech = Prompt(step, {entry});
+    speech.targetTransform = entry;
+    speech.customPointerPosition = UnderCarPicture(*entry);
+    speech.highlightedObjectClickCallback = Next();
+    Bubble().Show(std::move(speech));
+    entry->PunchScale(0.1f, 0.3f);
+    co_await Answered();
 }
 
 void SellingLesson::OnSliderChanged(Action action) {
@@ -101,90 +84,79 @@ void SellingLesson::ShowHandMovingSlider() {
     OnSliderChanged([this] { tutorial.DestroyHand(); });
 }
 
-void TutorialBarteringState::EnterState() {
+Routine TutorialBarteringState::Play() {
     FillClientForFirstCar();
     LockSellingWindow();
-    PerformNextAction();
-}
+    tutorial.LogTutorialStep();
+    co_await PickCar("firstCar");
 
-void TutorialBarteringState::Perform(int action) {
-    switch (action) {
-        case 0:
-            return AskToPickCar("Let's <color=#04AE00><b>sell</b></color> the first car!");
-        case 1:
-            stage.barteringSlider->SetNormalizedValue(0.1f);
-            GuideSliderTo(kSafeChance, Price::Raise);
-            Bubble().Show(
-                Prompt("Use <color=#04AE00><b>slider</b></color> to <color=#04AE00><b>set</b></color> your "
-                       "<color=#04AE00><b>offer</b></color>!",
-                       Position::MiddleHigher, {stage.offerCard}));
-            // A moment to read the bubble before the slider takes touches.
-            return BlockInput(1);
-        case 2:
-            return GuideOffer("<color=#04AE00><b>Place</b></color> your offer.", true);
-        case 3:
-            return BringNextClient("<color=#04AE00><b>Good job!</b></color> Sell next car!");
-        case 4:
-            stage.barteringSlider->SetNormalizedValue(0.1f);
-            return GuideSliderTo(kRiskyChance, Price::Raise);
-        case 5:
-            return GuideOffer(ChanceLine(30), false, kForever);
-        case 6:
-            return AfterPause(0.1f, [this] {
-                Bubble().Show(Prompt(kTryLower, Position::MiddleHigher, {stage.offerCard}));
-                GuideSliderTo(kSafeChance, Price::Lower);
-            });
-        case 7:
-            return GuideOffer(ChanceLine(80), true, 2);
-        case 8:
-            return BringNextClient("<color=#04AE00><b>Good job!</b></color> Sell your last car!");
-        case 9:
-            return AfterPause(1.3f, [this] {
-                tutorial.placeOfferButtonPerformsNextStep = true;
-                ShowHandMovingSlider();
-                LetPlayerOffer("It's all on you now. <color=#04AE00><b>Sell the last car!</b></color>");
-            });
-        case 10:
-        case 11:
-            StopListeningToSlider();
-            tutorial.DestroyHand();
-            CloseBubble();
-            if (tutorial.wasBarteringSuccess) return JumpTo(kSoldAction);
-            return AfterSpinner([this, action] {
-                if (action == 10) return LetPlayerOffer(kTryLower);
-                Bubble().Show(
-                    Prompt("The price is still too high. <color=#04AE00><b>Set the price lower to increase sell "
-                           "chance.</b></color>",
-                           Position::MiddleHigher, {stage.offerCard}));
-                GuideSliderTo(kSafeChance, Price::Lower);
-            });
-        case 12:
-            return GuideOffer(ChanceLine(80), true);
-        case kSoldAction:
-            tutorial.DestroyHand();
-            CloseBubble();
-            return AfterSpinner([this] {
-                ShowWhatIsLeft();
-                Bubble().Show(Line(
-                    "<color=#04AE00><b>Good job!</b></color> You sold your last car!", Position::Bottom,
-                    [this] {
-                        SetSliderUsable(true);
-                        tutorial.TransitionToState(TutorialFSM::Lesson::MissionsFirst);
-                    },
-                    "OK"));
-            });
-        default:
-            return;
+    stage.barteringSlider->SetNormalizedValue(0.1f);
+    GuideSliderTo(kSafeChance, Price::Raise);
+    Bubble().Show(Prompt("useSlider", {stage.offerCard}));
+    // A moment to read the bubble before the slider takes touches.
+    BlockInput(1);
+    co_await Answered();
+    co_await GuideOffer("placeOffer", true);
+
+    co_await NextClient("nextCar");
+    stage.barteringSlider->SetNormalizedValue(0.1f);
+    GuideSliderTo(kRiskyChance, Price::Raise);
+    co_await Answered();
+    co_await GuideOffer("risky", false, kForever);
+
+    co_await Paused(0.1f);
+    Bubble().Show(Prompt("tryLower", {stage.offerCard}));
+    GuideSliderTo(kSafeChance, Price::Lower);
+    co_await Answered();
+    co_await GuideOffer("safe", true, 2);
+
+    // The last car on the player's own, with two tries to get the price right before the lesson guides it again.
+    co_await NextClient("lastCar");
+    co_await Paused(1.3f);
+    tutorial.placeOfferButtonPerformsNextStep = true;
+    ShowHandMovingSlider();
+    LetPlayerOffer("onYourOwn");
+    co_await Acted();
+    AfterOwnOffer();
+    if (!tutorial.wasBarteringSuccess) {
+        co_await AfterSpinner();
+        LetPlayerOffer("tryLower");
+        co_await Acted();
+        AfterOwnOffer();
     }
+    if (!tutorial.wasBarteringSuccess) {
+        co_await AfterSpinner();
+        Bubble().Show(Prompt("stillTooHigh", {stage.offerCard}));
+        GuideSliderTo(kSafeChance, Price::Lower);
+        co_await Answered();
+        co_await GuideOffer("safe", true);
+    }
+
+    tutorial.DestroyHand();
+    CloseBubble();
+    co_await AfterSpinner();
+    // The sale's result stays behind the praise, and the list comes back with the bubble's button.
+    Speech praise = Line("soldLast");
+    praise.closePopupCallback = Answer();
+    Bubble().Show(std::move(praise));
+    co_await Answered();
+    TutorialStage::BackToCarList();
+    SetSliderUsable(true);
+    tutorial.TransitionToState(TutorialFSM::Lesson::MissionsFirst);
 }
 
-void TutorialBarteringState::BringNextClient(std::string text) {
+Routine TutorialBarteringState::NextClient(std::string step) {
     EnableInput(false);
-    Later(1, [this, text = std::move(text)] {
-        FillClientForFirstCar();
-        TutorialStage::BackToCarList();
-        AskToPickCar(text);
-    });
+    co_await RealSeconds(1);
+    FillClientForFirstCar();
+    TutorialStage::BackToCarList();
+    co_await PickCar(step);
+}
+
+void TutorialBarteringState::AfterOwnOffer() {
+    StopListeningToSlider();
+    tutorial.DestroyHand();
+    CloseBubble();
 }
 
 void TutorialBarteringState::GuideSliderTo(float chance, Price direction) {
@@ -201,163 +173,158 @@ void TutorialBarteringState::GuideSliderTo(float chance, Price direction) {
     hand.SetCanvasCenter(slider.Knob().CanvasCenter() + Vec2(0, 16));
     hand.TweenPosition(hand.PositionFor(dot.CanvasCenter() + Vec2(0, 16)), 1).Loops(kForever);
 
-    OnSliderChanged([=, this, &slider, &dot] {
+    OnSliderChanged([=, this, &slider, &dot, reached = Next()] {
         tutorial.DestroyHand();
         dot.Pulse();
-        // The end of the track counts too, so that no tuning of the chance can trap the player.
-        const bool isReached = direction == Price::Raise
-                                   ? TutorialStage::SellChance() <= chance || slider.NormalizedValue() >= 1
-                                   : TutorialStage::SellChance() >= chance || slider.NormalizedValue() <= 0;
-        if (!isReached) return;
+        // By where the dot is, not by the chance under the handle: the dot lies on the track however the chance is
+        // tuned, and a player who stops on it has done what it asks.
+        if (!dot.IsReachedBy(slider, direction == Price::Raise)) return;
         StopListeningToSlider();
         EnableInput(false);
         slider.SetNormalizedValue(dot.CurrentDotNormalizedValue());
         dot.Destroy();
         CloseBubble();
-        PerformNextAction();
+        reached();
         Later(0.12f, [chance] { TutorialStage::ShowSellChance(chance * 100); });
     });
 }
 
-void TutorialBarteringState::GuideOffer(std::string text, bool succeeds, int labelPulses) {
+Routine TutorialBarteringState::GuideOffer(std::string step, bool succeeds, int labelPulses) {
     SetSliderUsable(false);
     Clients().hardcodedOutcome = succeeds;
-    tutorial.whileRunning.StartRoutine([=, this, text = std::move(text)]() -> Routine {
-        co_await RealSeconds(0.1);
-        Speech speech = Prompt(text, Position::MiddleHigher, {stage.offerCard, stage.placeOfferButton});
-        // In free play the press itself moves the lesson on.
-        if (!tutorial.placeOfferButtonPerformsNextStep) {
-            speech.highlightedObjectClickCallback = [this] {
-                stage.sellChanceLabel->KillTweens();
-                tutorial.DestroyHand();
-                AfterSpinner(Next());
-            };
-        }
-        Bubble().Show(std::move(speech));
-        if (labelPulses != 0) stage.sellChanceLabel->PunchScale(0.2f, 0.5f, 3).Loops(labelPulses);
-        co_await Until([] { return !GetCanvas().IsPointerDown(); });
-        HandForTutorial& hand = tutorial.CreateHand(*stage.placeOfferButton);
-        hand.SetPosition({stage.placeOfferButton->GetSize().x / 2 - kFingertipInOfferButton, 0});
-        stage.SetPlaceOfferButtonInteractable(true);
-    });
+    co_await RealSeconds(0.1);
+    Speech speech = Prompt(step, {stage.offerCard, stage.placeOfferButton});
+    // In free play the press itself moves the lesson on, as the slider reports it.
+    const bool isReported = tutorial.placeOfferButtonPerformsNextStep;
+    if (!isReported) {
+        speech.highlightedObjectClickCallback = [this, answered = Next()] {
+            stage.sellChanceLabel->KillTweens();
+            tutorial.DestroyHand();
+            tutorial.whileRunning.StartRoutine([answered]() -> Routine {
+                co_await AfterSpinner();
+                answered();
+            });
+        };
+    }
+    Bubble().Show(std::move(speech));
+    if (labelPulses != 0) stage.sellChanceLabel->PunchScale(0.2f, 0.5f, 3).Loops(labelPulses);
+    co_await Until([] { return !GetCanvas().IsPointerDown(); });
+    HandForTutorial& hand = tutorial.CreateHand(*stage.placeOfferButton);
+    hand.SetPosition({stage.placeOfferButton->GetSize().x / 2 - kFingertipInOfferButton, 0});
+    stage.SetPlaceOfferButtonInteractable(true);
+    if (isReported) {
+        co_await Acted();
+    } else {
+        co_await Answered();
+    }
 }
 
-void TutorialBarteringState::LetPlayerOffer(std::string text) {
+void TutorialBarteringState::LetPlayerOffer(const std::string& step) {
     Clients().hardcodedOutcome.reset();
     stage.SetPlaceOfferButtonInteractable(true);
     SetSliderUsable(true);
-    Bubble().Show(Prompt(std::move(text), Position::MiddleHigher, {stage.offerCard}));
+    Bubble().Show(Prompt(step, {stage.offerCard}));
     OnSliderChanged([this] {
         StopListeningToSlider();
         CloseBubble();
     });
 }
 
-void TutorialBarteringSecondState::EnterState() {
+Routine TutorialBarteringSecondState::Play() {
     tutorial.placeOfferButtonPerformsNextStep = true;
     Clients().hardcodedOutcome.reset();
     LockSellingWindow();
-    StartWithNewClient();
-}
-
-void TutorialBarteringSecondState::StartWithNewClient() {
-    Clients().FillClient();
-    TutorialStage::BackToCarList();
-    currentAction = 0;
-    PerformNextAction();
-}
-
-void TutorialBarteringSecondState::Perform(int action) {
-    switch (action) {
-        case 0:
-            return AskToPickCar("<color=#04AE00><b>Client's waiting!</b></color> Sell a car.");
-        case 1:
-            return AfterPause(0.1f, [this] { ShowHandMovingSlider(); });
-        case 2:
-            return OnOfferPlaced();
-        case 3:
-            return AfterSpinner([this] {
-                Bubble().Show(
-                    Line("You failed to sell a car... <color=#04AE00><b>Next client</b></color> will come in "
-                         "<color=#04AE00><b>few seconds</b></color>!",
-                         Position::Middle, [this] { OnClientLost(); }));
-            });
-        case 4: {
-            Speech speech = Line(
-                "You can  <color=#04AE00><b>advertise</b></color> to make new <color=#04AE00><b>clients come "
-                "instantly</b></color>!",
-                Position::Bottom, Next());
-            speech.objectsToHighlight = {stage.barteringSpeedUpClientPanel};
-            // It is only being shown; the next bubble hands it over.
-            stage.barteringSpeedUpClientButton->SetInteractable(false);
-            stage.rewardedButton->SetInteractable(false);
-            stage.cashSpeedUpButton->SetInteractable(false);
-            Time().SetScale(0);
-            return Bubble().Show(std::move(speech));
+    int clientsServed = 0;
+    // Since the last sale.
+    int clientsRejected = 0;
+    bool isNewClient = true;
+    while (true) {
+        if (isNewClient) {
+            Clients().FillClient();
+            TutorialStage::BackToCarList();
+            tutorial.LogTutorialStep();
         }
-        case 5:
-            return OfferFreeGem();
-        case kSoldAction:
-            return AfterSpinner([this] {
-                ShowWhatIsLeft();
-                Bubble().Show(Line("Car sold. Solid work!", Position::Bottom, [this] { OnCarSold(); }));
-            });
-        default:
-            return;
+        co_await PickCar("clientWaiting");
+        // With a campaign running the next client comes at once, and the hand waits on the slider for the player's
+        // pick. Input stays off until the spinner has shown the refusal, or the new client would get the old one's.
+        bool isLostInCampaign = false;
+        do {
+            co_await Negotiate();
+            if (tutorial.wasBarteringSuccess) break;
+            ++clientsRejected;
+            isLostInCampaign = IsCampaignActive();
+            if (isLostInCampaign) {
+                co_await AfterSpinner();
+                Clients().FillClient();
+            }
+        } while (isLostInCampaign);
+
+        co_await AfterSpinner();
+        if (tutorial.wasBarteringSuccess) {
+            ++clientsServed;
+            Speech praise = Line("sold");
+            praise.closePopupCallback = Answer();
+            Bubble().Show(std::move(praise));
+            co_await Answered();
+            if (clientsServed > 1) {
+                TutorialStage::BackToCarList();
+                tutorial.TransitionToState(TutorialFSM::Lesson::MissionsSecond);
+                co_return;
+            }
+            clientsRejected = 0;
+            isNewClient = true;
+            continue;
+        }
+
+        Speech failed = Line("failed");
+        failed.closePopupCallback = Answer();
+        Bubble().Show(std::move(failed));
+        co_await Answered();
+        TutorialStage::BackToCarList();
+        const bool teachesAdvertising = clientsRejected > 2 && !IsCampaignActive();
+        Clients().ResetClient(teachesAdvertising ? 0 : 10, false, true);
+        TutorialStage::ShowClientCountdown(teachesAdvertising ? 15 : 5);
+        co_await Paused(teachesAdvertising ? 2 : 5.5f);
+        tutorial.LogTutorialStep();
+        if (teachesAdvertising) co_await TeachAdvertising();
+        isNewClient = false;
     }
 }
 
-void TutorialBarteringSecondState::OnOfferPlaced() {
-    StopListeningToSlider();
-    tutorial.DestroyHand();
-    if (tutorial.wasBarteringSuccess) {
-        ++clientsServed;
-        return JumpTo(kSoldAction);
-    }
-    if (!tutorial.hasClientRejected) {
-        currentAction = 2;
-        return;
-    }
-    ++clientsRejected;
-    if (!IsCampaignActive()) return JumpTo(3);
-    // With a campaign running the next client comes at once, and the hand waits on the slider for the player's pick.
-    // Input stays off until the spinner has shown the refusal, or the new client would get the old one's.
-    AfterSpinner([this] {
-        Clients().FillClient();
-        JumpTo(1);
-    });
+Routine TutorialBarteringSecondState::Negotiate() {
+    co_await Paused(0.1f);
+    ShowHandMovingSlider();
+    // A refusal with tries left waits for the next offer.
+    do {
+        co_await Acted();
+        StopListeningToSlider();
+        tutorial.DestroyHand();
+    } while (!tutorial.wasBarteringSuccess && !tutorial.hasClientRejected);
 }
 
-void TutorialBarteringSecondState::OnClientLost() {
-    TutorialStage::BackToCarList();
-    const bool teachesAdvertising = clientsRejected > 2 && !IsCampaignActive();
-    Clients().ResetClient(teachesAdvertising ? 0 : 10, false, true);
-    TutorialStage::ShowClientCountdown(teachesAdvertising ? 15 : 5);
-    currentAction = teachesAdvertising ? 4 : 0;
-    AfterPause(teachesAdvertising ? 2 : 5.5f, Next());
-}
+Routine TutorialBarteringSecondState::TeachAdvertising() {
+    Speech advertise = Said("advertise");
+    advertise.objectsToHighlight = {stage.barteringSpeedUpClientPanel};
+    // It is only being shown; the next bubble hands it over.
+    stage.barteringSpeedUpClientButton->SetInteractable(false);
+    stage.rewardedButton->SetInteractable(false);
+    stage.cashSpeedUpButton->SetInteractable(false);
+    Time().SetScale(0);
+    Bubble().Show(std::move(advertise));
+    co_await Answered();
 
-void TutorialBarteringSecondState::OfferFreeGem() {
+    // The button itself calls the next client for the gem and starts a campaign.
     Widget& button = *stage.barteringSpeedUpClientButton;
     button.SetInteractable(true);
     Time().SetScale(0);
-    Speech speech = Prompt("Here's a free gem. <color=#04AE00><b>Activate advertising now!</b></color>",
-                           Position::Bottom, {stage.barteringSpeedUpClientPanel, button});
-    speech.highlightedObjectClickCallback = [this] {
-        tutorial.DestroyHand();
-        currentAction = 0;
-        PerformNextAction();
-    };
-    Bubble().Show(std::move(speech));
+    Speech gem = Prompt("freeGem", {stage.barteringSpeedUpClientPanel, button});
+    gem.highlightedObjectClickCallback = Next();
+    Bubble().Show(std::move(gem));
     RewardHelper::ShowPremiumCurrency(1, *Bubble().FindFirst<CharacterPortrait>());
     InventoryManager::Instance().AddPremiumCurrency(1, true);
     tutorial.CreateHand(button).SetRotation(45);
-}
-
-void TutorialBarteringSecondState::OnCarSold() {
-    if (clientsServed > 1) return tutorial.TransitionToState(TutorialFSM::Lesson::MissionsSecond);
-    clientsRejected = 0;
-    StartWithNewClient();
+    co_await Answered();
+    tutorial.DestroyHand();
 }
 
 }  // namespace torvane

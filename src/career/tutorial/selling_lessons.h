@@ -11,13 +11,12 @@ protected:
 
     // Takes away every way out of the negotiation.
     void LockSellingWindow() const;
-    // Points at the client's first car; tapping it starts the next action.
-    void AskToPickCar(std::string text);
+    // Points at the client's first car, and waits until the player has picked it.
+    Routine PickCar(std::string step);
     void SetSliderUsable(bool usable) const { stage.sliderRow->SetInteractable(usable); }
-    void AfterSpinner(Action action) const { AfterPause(TutorialStage::SpinnerSeconds(), std::move(action)); }
+    // Input is off while the spinner gives the client's answer.
+    static Routine AfterSpinner() { return Paused(TutorialStage::SpinnerSeconds()); }
     // The hand sweeps along the slider until the player moves it.
-    // Back to the list once a car is sold.
-    static void ShowWhatIsLeft();
     void ShowHandMovingSlider();
     void StopListeningToSlider() { sliderListeners.CancelAll(); }
     void OnSliderChanged(Action action);
@@ -28,39 +27,36 @@ private:
 
 class TutorialBarteringState : public SellingLesson {
 public:
-    explicit TutorialBarteringState(TutorialFSM& tutorial) : SellingLesson(tutorial) {}
-
-    void EnterState() override;
+    explicit TutorialBarteringState(TutorialFSM& tutorial)
+        : SellingLesson(tutorial, "firstSelling",
+                        {"firstCar", "useSlider", "placeOffer", "nextCar", "risky", "tryLower", "safe", "lastCar",
+                         "onYourOwn", "stillTooHigh", "soldLast"}) {}
 
 private:
     enum class Price { Raise, Lower };
 
-    void Perform(int action) override;
-    void BringNextClient(std::string text);
-    // Marks the price of that chance on the slider, and starts the next action when the player has reached it.
+    Routine Play() override;
+    Routine NextClient(std::string step);
+    // Marks the price of that chance on the slider; the player answers by reaching it.
     void GuideSliderTo(float chance, Price direction);
-    // Has the player place an offer whose outcome is fixed.
-    void GuideOffer(std::string text, bool succeeds, int labelPulses = 0);
-    void LetPlayerOffer(std::string text);
+    // Has the player place an offer whose outcome is fixed, and waits for it.
+    Routine GuideOffer(std::string step, bool succeeds, int labelPulses = 0);
+    // Lets the player set the price alone; the offer is reported by the slider.
+    void LetPlayerOffer(const std::string& step);
+    // What the lesson does after any of the player's own offers.
+    void AfterOwnOffer();
 };
 
 class TutorialBarteringSecondState : public SellingLesson {
 public:
-    explicit TutorialBarteringSecondState(TutorialFSM& tutorial) : SellingLesson(tutorial) {}
-
-    void EnterState() override;
+    explicit TutorialBarteringSecondState(TutorialFSM& tutorial)
+        : SellingLesson(tutorial, "secondSelling", {"clientWaiting", "failed", "advertise", "freeGem", "sold"}) {}
 
 private:
-    void Perform(int action) override;
-    void OnOfferPlaced();
-    void OnClientLost();
-    void OfferFreeGem();
-    void OnCarSold();
-    void StartWithNewClient();
-
-    // Since the last sale.
-    int clientsRejected = 0;
-    int clientsServed = 0;
+    Routine Play() override;
+    // Until the client buys or leaves.
+    Routine Negotiate();
+    Routine TeachAdvertising();
 };
 
 }  // namespace torvane

@@ -8,38 +8,35 @@
 
 namespace torvane {
 
-void TutorialGarageState::EnterState() {
+Routine TutorialGarageState::Play() {
+    // The popup's button is reported as the player's answer.
+    const auto popup = [this](const std::string& step) {
+        const Speech speech = Line(step);
+        tutorial.ShowTutorialPopup({.message = speech.text, .button = speech.acceptButtonText});
+    };
     tutorial.HighlightObject(*stage.garageButton);
-    tutorial.ShowTutorialPopup({.message = "Your cars wait in the garage, down on the right.", .button = "OK"});
+    popup("whereCarsWait");
+    co_await Acted();
+    tutorial.HideHighlightedObject();
+    popup("clientCame");
+    co_await Acted();
+    tutorial.TransitionToState(TutorialFSM::Lesson::Bartering);
+    BarteringManager::Instance().FillInitialClient(*Rng().Pick(InventoryManager::Profile().cars));
 }
 
-void TutorialGarageState::Perform(int action) {
-    if (action == 0) {
-        tutorial.HideHighlightedObject();
-        tutorial.ShowTutorialPopup({.message = "A client is here for one of them!", .button = "LET'S GO!"});
-    } else if (action == 1) {
-        tutorial.TransitionToState(TutorialFSM::Lesson::Bartering);
-        BarteringManager::Instance().FillInitialClient(*Rng().Pick(InventoryManager::Profile().cars));
-    }
+Routine TutorialMapState::Play() {
+    tutorial.LogTutorialStep();
+    co_await MayorSays("townWelcome");
+    co_await ShowRewards();
+    GrantRewards();
+    tutorial.TransitionToState(TutorialFSM::Lesson::Garage);
 }
 
-void TutorialMapState::Perform(int action) {
-    if (action == 0) MayorSays("Welcome to town! It has been waiting for a dealer like you.");
-    if (action == 1) ShowRewards();
-    if (action == 2) {
-        GrantRewards();
-        tutorial.TransitionToState(TutorialFSM::Lesson::Garage);
-    }
-}
-
-void TutorialMissionsThirdState::EnterState() {
-    Speech speech = Line("Your <color=#04AE00><b>Career Path</b></color> always shows what to do next.",
-                         Position::BottomMiddle, Next(), "OK");
+Routine TutorialMissionsThirdState::Play() {
+    Speech speech = Said("careerShowsTheWay");
     speech.objectsToHighlight = {stage.careerButton};
     Bubble().Show(std::move(speech));
-}
-
-void TutorialMissionsThirdState::Perform(int /*action*/) {
+    co_await Answered();
     InventoryManager::Profile().barteringIntroduced = true;
     tutorial.TutorialFinished(false);
     BarteringManager::Instance().ResetClient(0, false, true);

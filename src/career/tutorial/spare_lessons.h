@@ -8,12 +8,11 @@ namespace torvane {
 // Shows where the garage is, and goes on to the first selling lesson.
 class TutorialGarageState : public TutorialBaseState {
 public:
-    using TutorialBaseState::TutorialBaseState;
-
-    void EnterState() override;
+    explicit TutorialGarageState(TutorialFSM& tutorial)
+        : TutorialBaseState(tutorial, "garage", {"whereCarsWait", "clientCame"}) {}
 
 private:
-    void Perform(int action) override;
+    Routine Play() override;
 };
 
 // The mayor's welcome alone, with the starting gifts, and on to the garage lesson.
@@ -21,21 +20,18 @@ class TutorialMapState : public TutorialEntryState {
 public:
     using TutorialEntryState::TutorialEntryState;
 
-    void EnterState() override { PerformNextAction(); }
-
 private:
-    void Perform(int action) override;
+    Routine Play() override;
 };
 
 // A last word on the career, which ends the tutorial.
 class TutorialMissionsThirdState : public TutorialBaseState {
 public:
-    using TutorialBaseState::TutorialBaseState;
-
-    void EnterState() override;
+    explicit TutorialMissionsThirdState(TutorialFSM& tutorial)
+        : TutorialBaseState(tutorial, "lastWord", {"careerShowsTheWay"}) {}
 
 private:
-    void Perform(int action) override;
+    Routine Play() override;
 };
 
 }  // namespace torvane

@@ -21,12 +21,9 @@ Vec2 ToBuyButton(Widget& offer) {
     return button.Center() + button.Size() * Vec2(0.3f, 0.3f) - offer.CanvasCenter();
 }
 
-// The bubble that sends the player on to sell.
-constexpr int kLastAction = 5;
-
 }  // namespace
 
-void TutorialAuctionsState::EnterState() {
+Routine TutorialAuctionsState::Play() {
     tutorial.DestroyHand();
     tutorial.SetNavigationEnabled(false);
     stage.auctionsBackButton->SetActive(false);
@@ -36,49 +33,50 @@ void TutorialAuctionsState::EnterState() {
     EnableInput(false);
     Later(1.5f, Next());
     tutorial.LogTutorialStep();
+    co_await Answered();
+
+    // Each purchase, and the first bid on each, is reported by the market.
+    ClearUp();
+    co_await BuyAtAuction(0);
+    ClearUp();
+    co_await Acted();
+
+    ClearUp();
+    EnableInput(false);
+    co_await RealSeconds(0.5);
+    // The bid button no longer reports a bid: the purchase ends this round.
+    co_await BuyAtAuction(1);
+
+    // Offers and purchases reached by stray taps from here on must not take away the bubble and the hand that lead on
+    // to the selling lesson.
+    ClearUp();
+    co_await Paused(1);
+    co_await TakeBarButton(*stage.barteringButton, true, "goSell");
+    tutorial.DestroyHand();
+    tutorial.TransitionToState(TutorialFSM::Lesson::BarteringSecond);
 }
 
-void TutorialAuctionsState::Perform(int action) {
-    // A third offer or purchase reached by stray taps moves the count on, but must not take away the bubble and the
-    // hand that lead on to the selling lesson.
-    if (action > kLastAction) return;
+Routine TutorialAuctionsState::BuyAtAuction(int index) {
+    Widget* offer = nullptr;
+    co_await Appears([index] { return TutorialStage::MarketOfferEntry(index); }, offer);
+    index == 0 ? AskToBuy(*offer) : AskForSecondTruck(*offer);
+    co_await Acted();
+    ClearUp();
+    co_await Paused(1);
+    AskToBid();
+    co_await Acted();
+}
+
+void TutorialAuctionsState::ClearUp() {
     tutorial.DestroyHand();
     CloseBubble();
-    switch (action) {
-        case 0:
-            return WhenThere(
-                [] { return TutorialStage::MarketOfferEntry(0); },
-                [this](Widget& offer) {
-                    HandForTutorial& hand = tutorial.CreateHand(offer);
-                    hand.SetPosition(ToBuyButton(offer));
-                    hand.SetRotation(45);
-                    Bubble().Show(Prompt(
-                        "That <color=#04AE00><b>truck</b></color> looks good. <color=#04AE00><b>Buy it!</b></color>",
-                        Position::Middle, {offer}));
-                });
-        case 1:
-        case 4:
-            return AfterPause(1, [this] { AskToBid(); });
-        case 3:
-            EnableInput(false);
-            return Later(0.5f, [this] {
-                WhenThere([] { return TutorialStage::MarketOfferEntry(1); },
-                          [this](Widget& offer) { AskForSecondTruck(offer); });
-            });
-        case 5:
-            return AfterPause(1, [this] {
-                PointAtBarButton(*stage.barteringButton, true);
-                Speech speech =
-                    Prompt("That's it! Let's sell those cars!", Position::BottomMiddle, {stage.barteringButton});
-                speech.highlightedObjectClickCallback = [this] {
-                    tutorial.DestroyHand();
-                    tutorial.TransitionToState(TutorialFSM::Lesson::BarteringSecond);
-                };
-                Bubble().Show(std::move(speech));
-            });
-        default:
-            return;
-    }
+}
+
+void TutorialAuctionsState::AskToBuy(Widget& offer) {
+    HandForTutorial& hand = tutorial.CreateHand(offer);
+    hand.SetPosition(ToBuyButton(offer));
+    hand.SetRotation(45);
+    Bubble().Show(Prompt("buyTruck", {offer}));
 }
 
 void TutorialAuctionsState::AskForSecondTruck(Widget& secondOffer) {
@@ -88,15 +86,11 @@ void TutorialAuctionsState::AskForSecondTruck(Widget& secondOffer) {
     // Comes up to the second offer's button from below, so that its palm never lies on either card's prices.
     const Vec2 atButton = ToBuyButton(secondOffer);
     hand.SetMultiPosAnim({atButton + kApproach, atButton}, 1.8f);
-    Bubble().Show(Prompt("Nice deal! Now, <color=#04AE00><b>buy one more truck</b></color>!", Position::Bottom,
-                         {firstOffer, secondOffer}));
+    Bubble().Show(Prompt("oneMore", {firstOffer, secondOffer}));
 }
 
 void TutorialAuctionsState::AskToBid() {
-    Speech speech = Prompt(
-        "To start the auction tap the <color=#04AE00><b>NEGOTIATE</b></color> button, then <color=#04AE00><b>TAP "
-        "rapidly</b></color> to lower the price.",
-        Position::Top, {stage.auctionsBidComponent});
+    Speech speech = Prompt("bid", {stage.auctionsBidComponent});
     speech.highlightedObjectClickCallback = [this] { tutorial.DestroyHand(); };
     Bubble().Show(std::move(speech));
     HandForTutorial& hand = tutorial.CreateHand(*stage.bidButton);

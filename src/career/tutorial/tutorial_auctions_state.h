@@ -7,12 +7,16 @@ namespace torvane {
 
 class TutorialAuctionsState : public TutorialBaseState {
 public:
-    using TutorialBaseState::TutorialBaseState;
-
-    void EnterState() override;
+    explicit TutorialAuctionsState(TutorialFSM& tutorial)
+        : TutorialBaseState(tutorial, "market", {"buyTruck", "bid", "oneMore", "goSell"}) {}
 
 private:
-    void Perform(int action) override;
+    Routine Play() override;
+    // The offer's buy button, and then the bid panel, each reported by the market.
+    Routine BuyAtAuction(int index);
+    // Takes away the last bubble and hand.
+    void ClearUp();
+    void AskToBuy(Widget& offer);
     void AskForSecondTruck(Widget& secondOffer);
     void AskToBid();
 };

@@ -1,6 +1,7 @@
 #include "career/tutorial/tutorial_base_state.h"
 
 #include "career/tutorial/tutorial_fsm.h"
+#include "platform/json/json.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/routine.h"
@@ -8,38 +9,79 @@
 #include "ui/windows/ui_manager.h"
 
 namespace torvane {
+namespace {
 
-TutorialBaseState::TutorialBaseState(TutorialFSM& tutorial) : tutorial(tutorial), stage(tutorial.stage) {}
-
-void TutorialBaseState::PerformNextAction() {
-    LogDebug("currentAction {}", currentAction);
-    tutorial.LogTutorialStep();
-    Perform(currentAction++);
+[[noreturn]] void Fail(const std::string& complaint) {
+    throw JsonError("assets/config/lessons.json: " + complaint);
 }
 
-void TutorialBaseState::JumpTo(int action) {
-    currentAction = action + 1;
-    Perform(action);
+}  // namespace
+
+TutorialBaseState::TutorialBaseState(TutorialFSM& tutorial, const std::string& lesson,
+                                     std::initializer_list<const char*> stepNames)
+    : tutorial(tutorial), stage(tutorial.stage), name(lesson) {
+    const auto entry = tutorial.lessonSteps.find(lesson);
+    if (entry == tutorial.lessonSteps.end()) Fail(fmt::format("no lesson \"{}\"", lesson));
+    steps = entry->second;
+    for (const char* step : stepNames) {
+        if (!steps.contains(step)) Fail(fmt::format("the lesson \"{}\" has no step \"{}\"", lesson, step));
+    }
+    for (const auto& [step, _] : steps) {
+        if (std::ranges::find(stepNames, step) == stepNames.end())
+            Fail(fmt::format("the lesson \"{}\" has no use for the step \"{}\"", lesson, step));
+    }
+}
+
+void TutorialBaseState::EnterState() {
+    playing.Stop();
+    playing = tutorial.whileRunning.StartRoutine(Play());
+}
+
+void TutorialBaseState::PerformNextAction() {
+    tutorial.LogTutorialStep();
+    acted.Raise();
+}
+
+Routine TutorialBaseState::Paused(double realSeconds) {
+    // A screen may lift a short block of its own meanwhile (a won auction does, for the taps that follow it), so the
+    // pause holds input off on every frame until it ends.
+    const double end = Time().RealTime() + realSeconds;
+    while (Time().RealTime() < end) {
+        EnableInput(false);
+        co_await NextFrame();
+    }
+    EnableInput(true);
+}
+
+Routine TutorialBaseState::Appears(std::function<Widget*()> find, Widget*& found) {
+    while (!(found = find())) co_await NextFrame();
+}
+
+TutorialBaseState::Speech TutorialBaseState::Line(const std::string& step) const {
+    return steps.at(step).ToSpeech();
+}
+
+TutorialBaseState::Speech TutorialBaseState::Prompt(const std::string& step, std::vector<Handle<Widget>> highlights) {
+    Speech speech = Line(step);
+    speech.objectsToHighlight = std::move(highlights);
+    return speech;
+}
+
+TutorialBaseState::Speech TutorialBaseState::Said(const std::string& step) {
+    Speech speech = Line(step);
+    speech.closePopupCallback = Next();
+    return speech;
 }
 
 Action TutorialBaseState::Next() {
-    return tutorial.whileRunning.Guard([this] { PerformNextAction(); });
+    return tutorial.whileRunning.Guard([this] {
+        tutorial.LogTutorialStep();
+        answered.Raise();
+    });
 }
 
-TutorialBaseState::Speech TutorialBaseState::Prompt(std::string text, Position position,
-                                                    std::vector<Handle<Widget>> highlights) {
-    return {.text = std::move(text),
-            .acceptButtonText = "",
-            .popupPosition = position,
-            .objectsToHighlight = std::move(highlights)};
-}
-
-TutorialBaseState::Speech TutorialBaseState::Line(std::string text, Position position, Action onClose,
-                                                  const char* button) {
-    return {.text = std::move(text),
-            .acceptButtonText = button,
-            .popupPosition = position,
-            .closePopupCallback = std::move(onClose)};
+Action TutorialBaseState::Answer() {
+    return tutorial.whileRunning.Guard([this] { answered.Raise(); });
 }
 
 void TutorialBaseState::CloseBubble() {
@@ -55,30 +97,21 @@ void TutorialBaseState::Later(float realSeconds, Action action) const {
     tutorial.whileRunning.After(realSeconds, std::move(action));
 }
 
-void TutorialBaseState::AfterPause(float realSeconds, Action action) const {
-    // A screen may lift a short block of its own meanwhile (a won auction does, for the taps that follow it), so the
-    // pause holds input off on every frame until it ends.
-    tutorial.whileRunning.StartRoutine([realSeconds, action = std::move(action)]() -> Routine {
-        const double end = Time().RealTime() + realSeconds;
-        while (Time().RealTime() < end) {
-            EnableInput(false);
-            co_await NextFrame();
-        }
-        EnableInput(true);
-        action();
-    });
-}
-
-void TutorialBaseState::WhenThere(std::function<Widget*()> find, std::function<void(Widget&)> action) const {
-    tutorial.whileRunning.StartRoutine([find = std::move(find), action = std::move(action)]() -> Routine {
-        while (!find()) co_await NextFrame();
-        action(*find());
-    });
+void TutorialBaseState::BlockInput(float realSeconds) const {
+    tutorial.whileRunning.StartRoutine(Paused(realSeconds));
 }
 
 void TutorialBaseState::PointAtBarButton(Widget& button, bool isRight) const {
     button.SetInteractable(true);
     tutorial.CreateHand(button).SetPositionForBottomHudAndAnimate(isRight);
+}
+
+Routine TutorialBaseState::TakeBarButton(Widget& button, bool isRight, std::string step) {
+    PointAtBarButton(button, isRight);
+    Speech speech = Prompt(step, {&button});
+    speech.highlightedObjectClickCallback = Answer();
+    Bubble().Show(std::move(speech));
+    co_await Answered();
 }
 
 }  // namespace torvane

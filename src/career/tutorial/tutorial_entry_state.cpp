@@ -20,11 +20,33 @@ constexpr int kGiftTrucks = 3;
 
 }  // namespace
 
-void TutorialEntryState::EnterState() {
+Routine TutorialEntryState::Play() {
     UIManager::Instance().Layer(UiLayer::Cover).Add<IntroWindow>(Next()).SetSiblingIndex(0);
     Later(0.01f, [] { MapManager::Instance().DisableTouchCameraMovement(); });
     tutorial.SetNavigationEnabled(false);
     tutorial.LogTutorialStep();
+    co_await Answered();
+
+    AskForConsent();
+    co_await Answered();
+    co_await MayorSays("oldTimes");
+    co_await MayorSays("dream");
+    Bubble().EnableHole(true);
+    Bubble().SetKeyImage(true);
+    MapManager::Instance().FocusOnDealership();
+    co_await MayorSays("keys");
+    co_await ShowRewards();
+
+    Bubble().SetSkipButton(RemoteConfigManager::Instance().parameters.skipTutorialEnabled);
+    GrantRewards();
+    Bubble().Show(Said("assistantHired"));
+    Bubble().EnableHole(true);
+    co_await Answered();
+    Speech assistant = Line("assistant");
+    assistant.closePopupCallback = Answer();
+    Bubble().Show(std::move(assistant));
+    co_await Answered();
+    tutorial.TransitionToState(TutorialFSM::Lesson::Bartering);
 }
 
 void TutorialEntryState::AskForConsent() {
@@ -35,47 +57,12 @@ void TutorialEntryState::AskForConsent() {
     });
 }
 
-void TutorialEntryState::MayorSays(std::string text) {
-    Speech speech = Line(std::move(text), Position::Bottom, Next());
-    speech.character = StoryCharacter::Mayor;
-    Bubble().Show(std::move(speech));
+Routine TutorialEntryState::MayorSays(std::string step) {
+    Bubble().Show(Said(step));
+    co_await Answered();
 }
 
-void TutorialEntryState::Perform(int action) {
-    switch (action) {
-        case 0:
-            return AskForConsent();
-        case 1:
-            return MayorSays("Do you remember our old times? ‘Twas fun!");
-        case 2:
-            return MayorSays(
-                "As I recall, you wanted to have a yard full of cars. Guess, <color=#04AE00><b>your dream</b></color> "
-                "can come true...");
-        case 3:
-            Bubble().EnableHole(true);
-            Bubble().SetKeyImage(true);
-            MapManager::Instance().FocusOnDealership();
-            return MayorSays(
-                "Here are the <color=#04AE00><b>keys</b></color> to your own <color=#04AE00><b>Torvane</b></color>!");
-        case 4:
-            return ShowRewards();
-        case 5:
-            Bubble().SetSkipButton(RemoteConfigManager::Instance().parameters.skipTutorialEnabled);
-            GrantRewards();
-            MayorSays(
-                "I hired an <color=#04AE00><b>assistant</b></color> for you. She shall help you in your business.");
-            return Bubble().EnableHole(true);
-        case 6:
-            return Bubble().Show(
-                Line("Hey, I'm Zozed! This city has no secrets for me. I will make sure your business is on the "
-                     "<color=#04AE00><b>good track</b></color>.",
-                     Position::Bottom, [this] { tutorial.TransitionToState(TutorialFSM::Lesson::Bartering); }));
-        default:
-            return;
-    }
-}
-
-void TutorialEntryState::ShowRewards() {
+Routine TutorialEntryState::ShowRewards() {
     Bubble().SetKeyImage(false);
     Bubble().EnableHole(false);
     RewardWindow::Instance().Show();
@@ -88,16 +75,14 @@ void TutorialEntryState::ShowRewards() {
         carRewards.push_back(Utility::GetRandomCarOfStyle(CarData::Style::Truck, false));
         showTile(0.8f + 0.2f * static_cast<float>(i), 2 + i, RewardTile::RewardType::Car, carRewards.back(), 1);
     }
-    Speech speech = Line(
-        "I’ve got a bunch of <color=#04AE00><b>gifts for you</b></color> to start with!", Position::Top,
-        [this] {
-            RewardWindow::Instance().HideRewards();
-            AfterPause(1, Next());
-        },
-        "CLAIM");
-    speech.character = StoryCharacter::Mayor;
+    Speech speech = Line("gifts");
+    speech.closePopupCallback = Answer();
     speech.showDimmer = false;  // The reward window has its own.
     Bubble().Show(std::move(speech));
+    co_await Answered();
+    RewardWindow::Instance().HideRewards();
+    co_await Paused(1);
+    tutorial.LogTutorialStep();
 }
 
 void TutorialEntryState::GrantRewards() {

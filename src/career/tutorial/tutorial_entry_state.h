@@ -8,17 +8,18 @@ namespace torvane {
 
 class TutorialEntryState : public TutorialBaseState {
 public:
-    using TutorialBaseState::TutorialBaseState;
-
-    void EnterState() override;
+    explicit TutorialEntryState(TutorialFSM& tutorial)
+        : TutorialBaseState(tutorial, "welcome",
+                            {"oldTimes", "dream", "keys", "gifts", "assistantHired", "assistant", "townWelcome"}) {}
 
 protected:
-    void MayorSays(std::string text);
-    void ShowRewards();
+    // Each waits until the player has read it.
+    Routine MayorSays(std::string step);
+    Routine ShowRewards();
     void GrantRewards();
 
 private:
-    void Perform(int action) override;
+    Routine Play() override;
     void AskForConsent();
 
     std::vector<CarPtr> carRewards;

@@ -17,6 +17,7 @@
 #include "map/buildings/interactive_building.h"
 #include "map/town/map_manager.h"
 #include "map/window/map_window.h"
+#include "platform/json/config.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/local_store.h"
 #include "trading/clients/bartering_manager.h"
@@ -29,7 +30,9 @@
 
 namespace torvane {
 
-TutorialFSM::TutorialFSM() : isTutorialRunning(InventoryManager::Instance().needsTutorial) {
+TutorialFSM::TutorialFSM()
+    : lessonSteps(LoadAsset<LessonSteps>("config/lessons.json")),
+      isTutorialRunning(InventoryManager::Instance().needsTutorial) {
     lessons.push_back(std::make_unique<TutorialEntryState>(*this));
     lessons.push_back(std::make_unique<TutorialBarteringState>(*this));
     lessons.push_back(std::make_unique<TutorialMissionsFirstState>(*this));
@@ -39,6 +42,11 @@ TutorialFSM::TutorialFSM() : isTutorialRunning(InventoryManager::Instance().need
     lessons.push_back(std::make_unique<TutorialGarageState>(*this));
     lessons.push_back(std::make_unique<TutorialMapState>(*this));
     lessons.push_back(std::make_unique<TutorialMissionsThirdState>(*this));
+    for (const auto& entry : lessonSteps) {
+        const std::string& lesson = entry.first;
+        if (std::ranges::none_of(lessons, [&](const auto& played) { return played->Name() == lesson; }))
+            throw JsonError(fmt::format("assets/config/lessons.json: no lesson plays \"{}\"", lesson));
+    }
 }
 
 TutorialFSM::~TutorialFSM() = default;

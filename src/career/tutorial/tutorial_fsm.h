@@ -2,6 +2,7 @@
 // tutorial begins again with a new profile. The main scene owns it.
 #pragma once
 
+#include "career/tutorial/tutorial_base_state.h"
 #include "career/tutorial/tutorial_stage.h"
 #include "core/hooks/tutorial_hooks.h"
 #include "core/utility/date_time.h"
@@ -12,7 +13,6 @@
 namespace torvane {
 
 class HandForTutorial;
-class TutorialBaseState;
 struct TutorialDialog;
 struct TutorialPopup;
 
@@ -68,6 +68,8 @@ public:
     // Switches the bars and the buildings on or off.
     void SetNavigationEnabled(bool enabled) const;
 
+    // Read first, since the lessons take their steps from it.
+    LessonSteps lessonSteps;
     TutorialStage stage{};
     // Owns all that the lessons start, so that a skip leaves nothing behind.
     Owner whileRunning;

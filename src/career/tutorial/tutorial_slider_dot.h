@@ -14,6 +14,9 @@ public:
 
     // The slider's value under the dot, from 0 to 1.
     float CurrentDotNormalizedValue() const { return normalizedValue; }
+    // Whether the handle stands on the dot, or past it on the side that `raisesPrice` names. The lesson moves on by
+    // this test, so that it holds wherever the dot is drawn.
+    bool IsReachedBy(const Slider& slider, bool raisesPrice) const;
     void Pulse();
 
 private:

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "core/cars/cars_config.h"
+#include "core/economy/economy_limits.h"
 
 namespace torvane {
 namespace {
 
-// The remote configuration may replace the record, so the ranges in which the game works are checked here, well
-// around the values that we ship.
-constexpr int kLongestRentInMinutes = 7 * 24 * 60;
-constexpr int kHighestCashPrice = 100'000'000;
-constexpr int kHighestGemPrice = 100'000;
+// The remote configuration may replace the record, so the ranges in which the game works are checked here.
+constexpr int kLongestRentInMinutes = economy_limits::kLongestMinutes;
+constexpr int kHighestCashPrice = economy_limits::kMostCash;
+constexpr int kHighestGemPrice = economy_limits::kMostGems;
 constexpr float kHighestSlotPriceMultiplier = 10;
-constexpr int kLongestPaintTimeInSeconds = 7 * 24 * 60 * 60;
+constexpr int kLongestPaintTimeInSeconds = economy_limits::kLongestSeconds;
 constexpr int kHighestGemValue = 1'000'000;
 
 template <class Number>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/economy/economy_limits.h"
 #include "core/inventory/inventory_config.h"
 #include "core/profile/saved_documents.h"
 #include "core/settings/save_data.h"
@@ -14,10 +15,9 @@ namespace {
 constexpr std::int64_t kWrappedBelow = -1'147'483'648;
 constexpr std::int64_t kWrapAddend = 4'294'967'294;
 constexpr int kFreeBillboardId = 1;
-// Beyond these a save has been edited: no player buys ten thousand slots or keeps a car for two centuries.
-constexpr int kMostSlots = 10'000;
-constexpr int kOldestCar = 200;
-constexpr int kLongestMileage = 10'000'000;
+using economy_limits::kLongestMileage;
+using economy_limits::kMostSlots;
+using economy_limits::kOldestCar;
 
 bool IsUsable(const CarPtr& car) {
     return car && car->IsInCatalogue();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cars/car_data.h"
+#include "core/economy/economy_limits.h"
 
 namespace torvane {
 namespace {
@@ -22,8 +23,8 @@ struct Range {
     std::string Text() const { return fmt::format("{} to {}", lowest, highest); }
 };
 
-constexpr Range<int> kPackGems{1, 100'000};
-constexpr Range<int> kPackCash{1, 100'000'000};
+constexpr Range<int> kPackGems{1, economy_limits::kMostGems};
+constexpr Range<int> kPackCash{1, economy_limits::kMostCash};
 // A car's value is a product of these to the power of its engine, drive and thousands of miles, so they must stay
 // near 1: a mileage factor of 0.9 leaves a hundred-thousand-mile car worth nothing, and one of 2 worth billions.
 constexpr Range<float> kEngineFactor{0.8f, 1.5f};
@@ -34,11 +35,9 @@ constexpr Range<float> kStartingPriceMultiplier{0.5f, 3};
 constexpr Range<int> kProportion{1, 100};
 constexpr Range<int> kBasePrice{5'000, 10'000'000};
 constexpr Range<float> kWeight{0, 1};
-constexpr Range<int> kSpinAmount{0, 10'000'000};
-constexpr Range<int> kWeeklyGems{0, 10'000};
 constexpr Range<float> kBuyNowOptionFactor{0.5f, 5};
-constexpr Range<int> kLongDuration{60, 7 * 24 * 60 * 60};  // Seconds.
-constexpr Range<int> kWelcomePackMinutes{1, 7 * 24 * 60};
+constexpr Range<int> kLongDuration{60, economy_limits::kLongestSeconds};
+constexpr Range<int> kWelcomePackMinutes{1, economy_limits::kLongestMinutes};
 constexpr Range<int> kAdvertisingCampaigns{0, 20};
 
 // Collects the refusals of one reply.
@@ -54,10 +53,10 @@ public:
         refused.push_back(fmt::format("{} must be {}", name, range));
     }
 
-    // A factor that the game takes only when it is positive.
-    void KeepFactor(const char* name, float Parameters::*field, Range<float> range) {
-        const float value = reply.*field;
-        Keep(name, field, (value <= 0 && value == value) || range.Holds(value), "0 or " + range.Text());
+    // A value that the game takes only when it is positive.
+    template <class Number>
+    void KeepOverride(const char* name, RemoteOverride<Number> Parameters::*field, Range<Number> range) {
+        Keep(name, field, (reply.*field).Works(range.lowest, range.highest), "0 or " + range.Text());
     }
 
     template <class Number>
@@ -74,14 +73,30 @@ public:
 
 }  // namespace
 
-bool DailySpinData::Works() const {
-    return rewardTypes.size() == rewardAmounts.size() && std::ranges::all_of(rewardTypes, IsKnown<DailyRewardType>) &&
-           kSpinAmount.HoldsAll(rewardAmounts) && kSpinAmount.Holds(weeklyCash) && kWeeklyGems.Holds(weeklyGems);
+bool DailySpinData::Works(int mostGems, int mostCash) const {
+    const Range<int> gems{0, mostGems}, cash{0, mostCash};
+    const auto slotWorks = [&](DailyRewardType type, int amount) {
+        switch (type) {
+            case SoftCurrency:
+                return cash.Holds(amount);
+            case PremiumCurrency:
+                return gems.Holds(amount);
+            case Car:
+                return amount >= 0;
+        }
+        return false;  // A kind of no name.
+    };
+    if (rewardTypes.size() != rewardAmounts.size() || rewardTypes.size() > kSlots) return false;
+    for (std::size_t slot = 0; slot < rewardTypes.size(); ++slot) {
+        if (!slotWorks(rewardTypes[slot], rewardAmounts[slot])) return false;
+    }
+    return cash.Holds(weeklyCash) && gems.Holds(weeklyGems);
 }
 
 void Parameters::Fields(JsonArchive& json) {
     JSON_EACH(json, gemAmounts, cashPrices, cashAmounts, carEngineFactor, carTransmissionFactor, carMileageFactor,
-              auctionPriceIncreaseFactor, typeWeight, yearWeight, mileageWeight, engineWeight, drivetrainWeight)
+              auctionPriceIncreaseFactor)
+    SellChanceWeights::Fields(json);
     if (!json.IsReading()) json("economyData", economyData);
     JSON_EACH(json, dailySpinData, startingPriceMultipliers, carSpecifications, notificationsEnabled,
               speedUpCashOptionEnabled, additionalIapEnabled, clientWithMatchingCarProportion,
@@ -106,20 +121,17 @@ std::vector<std::string> Parameters::KeepWorkingValues(const Parameters& inForce
             kPackGems.Text(), kPackCash.Text()));
     }
 
-    check.KeepFactor("carEngineFactor", &Parameters::carEngineFactor, kEngineFactor);
-    check.KeepFactor("carTransmissionFactor", &Parameters::carTransmissionFactor, kTransmissionFactor);
-    check.KeepFactor("carMileageFactor", &Parameters::carMileageFactor, kMileageFactor);
-    check.KeepFactor("auctionPriceIncreaseFactor", &Parameters::auctionPriceIncreaseFactor, kPriceIncreaseFactor);
+    check.KeepOverride("carEngineFactor", &Parameters::carEngineFactor, kEngineFactor);
+    check.KeepOverride("carTransmissionFactor", &Parameters::carTransmissionFactor, kTransmissionFactor);
+    check.KeepOverride("carMileageFactor", &Parameters::carMileageFactor, kMileageFactor);
+    check.KeepOverride("auctionPriceIncreaseFactor", &Parameters::auctionPriceIncreaseFactor, kPriceIncreaseFactor);
     check.Keep("startingPriceMultipliers", &Parameters::startingPriceMultipliers,
                startingPriceMultipliers.empty() || (std::ssize(startingPriceMultipliers) >= CarData::kStyleCount &&
                                                     kStartingPriceMultiplier.HoldsAll(startingPriceMultipliers)),
                fmt::format("empty, or a value of {} for each style", kStartingPriceMultiplier.Text()));
-    for (const auto& [name, proportion] :
-         {std::pair{"clientWithMatchingCarProportion", &Parameters::clientWithMatchingCarProportion},
-          {"clientWithMatchingStyleProportion", &Parameters::clientWithMatchingStyleProportion}}) {
-        check.Keep(name, proportion, this->*proportion <= 0 || kProportion.Holds(this->*proportion),
-                   "0 or " + kProportion.Text());
-    }
+    check.KeepOverride("clientWithMatchingCarProportion", &Parameters::clientWithMatchingCarProportion, kProportion);
+    check.KeepOverride("clientWithMatchingStyleProportion", &Parameters::clientWithMatchingStyleProportion,
+                       kProportion);
     // A model's price stands alone: models without a working entry keep the price they have.
     const auto outOfRange =
         std::erase_if(carSpecifications, [](const ModelPrice& model) { return !kBasePrice.Holds(model.basePrice); });
@@ -128,16 +140,29 @@ std::vector<std::string> Parameters::KeepWorkingValues(const Parameters& inForce
             fmt::format("carSpecifications: {} base prices must be {}", outOfRange, kBasePrice.Text()));
     }
 
-    for (const auto& [name, weight] : {std::pair{"typeWeight", &Parameters::typeWeight},
-                                       {"yearWeight", &Parameters::yearWeight},
-                                       {"mileageWeight", &Parameters::mileageWeight},
-                                       {"engineWeight", &Parameters::engineWeight},
-                                       {"drivetrainWeight", &Parameters::drivetrainWeight}}) {
+    for (const auto& [name, weight] : std::initializer_list<std::pair<const char*, float Parameters::*>>{
+             {"typeWeight", &Parameters::typeWeight},
+             {"yearWeight", &Parameters::yearWeight},
+             {"mileageWeight", &Parameters::mileageWeight},
+             {"engineWeight", &Parameters::engineWeight},
+             {"drivetrainWeight", &Parameters::drivetrainWeight}}) {
         check.Keep(name, weight, kWeight.Holds(this->*weight), kWeight.Text());
     }
-    check.Keep("dailySpinData", &Parameters::dailySpinData, dailySpinData.Works(),
-               fmt::format("a known kind and an amount of {} for each slot, and a bonus of {} cash and {} gems",
-                           kSpinAmount.Text(), kSpinAmount.Text(), kWeeklyGems.Text()));
+    // Measured against the packs just taken: no slot and no bonus gives more than the shop's largest pack of its kind,
+    // or than the wheel's own top prize of that kind.
+    const auto ceiling = [&](DailyRewardType kind, const std::vector<int>& packs) {
+        int highest = std::ranges::max(packs);
+        const DailySpinData& wheel = defaults.dailySpinData;
+        for (std::size_t slot = 0; slot < wheel.rewardTypes.size(); ++slot) {
+            if (wheel.rewardTypes[slot] == kind) highest = std::max(highest, wheel.rewardAmounts[slot]);
+        }
+        return highest;
+    };
+    const int largestGemPack = ceiling(DailyRewardType::PremiumCurrency, gemAmounts);
+    const int largestCashPack = ceiling(DailyRewardType::SoftCurrency, cashAmounts);
+    check.Keep("dailySpinData", &Parameters::dailySpinData, dailySpinData.Works(largestGemPack, largestCashPack),
+               fmt::format("at most {} slots, each of a known kind, and no amount above {} gems or {} cash",
+                           DailySpinData::kSlots, largestGemPack, largestCashPack));
     check.Keep("numberOfAdvertisingCampaigns", &Parameters::numberOfAdvertisingCampaigns,
                kAdvertisingCampaigns.Holds(numberOfAdvertisingCampaigns), kAdvertisingCampaigns.Text());
     check.Keep("buyNowOptionFactor", &Parameters::buyNowOptionFactor, kBuyNowOptionFactor.Holds(buyNowOptionFactor),

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/economy/economy_data.h"
+#include "core/remote/remote_override.h"
+#include "core/remote/sell_chance_weights.h"
 
 namespace torvane {
 
@@ -20,8 +22,10 @@ struct DailySpinData {
     int weeklyGems = 3;
 
     JSON_FIELDS(rewardTypes, rewardAmounts, weeklyCash, weeklyGems)
-    // Every slot has a known kind and an amount in range, and the bonus is in range.
-    bool Works() const;
+    // The wheel has this many slots; a list may fill fewer.
+    static constexpr std::size_t kSlots = 8;
+    // Every slot has a known kind and an amount within the ceiling of its kind, and so has the bonus.
+    bool Works(int mostGems, int mostCash) const;
 };
 
 // A new base price for the catalogue's model of that name.
@@ -32,7 +36,8 @@ struct ModelPrice {
     JSON_FIELDS(carName, basePrice)
 };
 
-struct Parameters {
+// The weights of the sell chance are its own keys.
+struct Parameters : SellChanceWeights {
     // The store's products, which no reply can change. The first gem pack is the rewarded video.
     std::vector<std::string> gemPackIDs{"video",    "gemPack1", "gemPack2", "gemPack3",
                                         "gemPack4", "gemPack5", "gemPack6"};
@@ -43,22 +48,15 @@ struct Parameters {
     std::vector<int> cashAmounts{5000, 20000, 100000, 250000, 500000, 1250000};
 
     // These replace the configured values only when they are positive, or not empty.
-    float carEngineFactor = 1.1f;
-    float carTransmissionFactor = 1.05f;
-    float carMileageFactor = 0.995f;
-    float auctionPriceIncreaseFactor = 8.4f;
+    RemoteOverride<float> carEngineFactor{1.1f};
+    RemoteOverride<float> carTransmissionFactor{1.05f};
+    RemoteOverride<float> carMileageFactor{0.995f};
+    RemoteOverride<float> auctionPriceIncreaseFactor{8.4f};
     std::vector<float> startingPriceMultipliers{1.0f, 1.1f, 1.2f, 1.25f, 1.3f};
-    int clientWithMatchingCarProportion = 80;
-    int clientWithMatchingStyleProportion = 80;
+    RemoteOverride<int> clientWithMatchingCarProportion{80};
+    RemoteOverride<int> clientWithMatchingStyleProportion{80};
     std::vector<ModelPrice> carSpecifications;
     std::optional<EconomyData> economyData;
-
-    // The weights of the sell chance.
-    float typeWeight = 0.35f;
-    float yearWeight = 0.2f;
-    float mileageWeight = 0.1f;
-    float engineWeight = 0.1f;
-    float drivetrainWeight = 0.1f;
 
     DailySpinData dailySpinData;
     bool notificationsEnabled = true;

@@ -22,9 +22,9 @@ struct ConfigReply {
 
 void ApplyToCarValues(const Parameters& parameters) {
     InventoryConfig& config = Config<InventoryConfig>();
-    if (parameters.carEngineFactor > 0) config.carEngineFactor = parameters.carEngineFactor;
-    if (parameters.carTransmissionFactor > 0) config.carTransmissionFactor = parameters.carTransmissionFactor;
-    if (parameters.carMileageFactor > 0) config.carMileageFactor = parameters.carMileageFactor;
+    config.carEngineFactor = parameters.carEngineFactor.Or(config.carEngineFactor);
+    config.carTransmissionFactor = parameters.carTransmissionFactor.Or(config.carTransmissionFactor);
+    config.carMileageFactor = parameters.carMileageFactor.Or(config.carMileageFactor);
     for (CarType& type : Config<CarsConfig>().carTypes) {
         for (CarSpecification& model : type.carSpecifications) {
             const auto price = std::ranges::find(parameters.carSpecifications, model.carName, &ModelPrice::carName);

@@ -13,6 +13,8 @@ struct RunningRoutine {
     std::coroutine_handle<> waiting;
     Wait wait;
     std::int64_t waitingSinceFrame = 0;
+    // For cues, which must not resume a routine that has ended.
+    std::weak_ptr<RunningRoutine> self;
 
     bool IsRunning() const { return !stopped && life->alive && life->routineEpoch == epoch && !routine.frame.done(); }
 
@@ -61,12 +63,31 @@ Wait EndOfFrame() {
     return wait;
 }
 
+void Cue::Awaiter::await_suspend(Routine::Frame waiting) const {
+    RunningRoutine& running = *waiting.promise().running;
+    running.waiting = waiting;
+    running.wait = Until([] { return false; });
+    running.waitingSinceFrame = Time().Frame();
+    cue->waiter = running.self;
+    cue->frame = waiting;
+}
+
+void Cue::Raise() {
+    const auto running = waiter.lock();
+    if (!running || !running->IsRunning() || running->waiting != frame) return;
+    waiter.reset();
+    // Until it waits again, nothing else may resume it.
+    running->waiting = {};
+    frame.resume();
+}
+
 Task Task::Start(Life life, Routine routine) {
     if (!life->alive) return {};
     const Routine::Frame frame = routine.frame;
     const unsigned epoch = life->routineEpoch;
     const auto running = std::make_shared<RunningRoutine>(RunningRoutine{std::move(routine), std::move(life), epoch});
     frame.promise().running = running.get();
+    running->self = running;
     frame.resume();
     Task task;
     task.running = running;

@@ -14,6 +14,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,30 @@ Wait Until(Condition&& condition) {
     wait.condition = condition;
     return wait;
 }
+
+// What a routine waits for when something else says when to go on: `co_await answered;` there, and `answered.Raise()`
+// where the answer comes, which resumes the routine inside that call. Raising it while no running routine waits for
+// it does nothing. One routine at a time may wait for it.
+class Cue {
+public:
+    struct Awaiter {
+        Cue* cue;
+        bool await_ready() const { return false; }
+        void await_suspend(Routine::Frame frame) const;
+        void await_resume() const {}
+    };
+
+    Cue() = default;
+    Cue(const Cue&) = delete;
+    Cue& operator=(const Cue&) = delete;
+
+    Awaiter operator co_await() { return {this}; }
+    void Raise();
+
+private:
+    std::weak_ptr<RunningRoutine> waiter;
+    std::coroutine_handle<> frame;
+};
 
 // A started routine. Dropping it does not stop the routine; an empty one is never running.
 class Task {

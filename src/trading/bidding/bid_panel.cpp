@@ -1,5 +1,7 @@
 #include "trading/bidding/bid_panel.h"
 
+#include <algorithm>
+
 #include "core/analytics/analytics_manager.h"
 #include "core/hooks/tutorial_hooks.h"
 #include "core/inventory/inventory_manager.h"
@@ -11,6 +13,7 @@
 #include "platform/kit/slider.h"
 #include "platform/runtime/clock.h"
 #include "trading/bidding/gem_surcharge.h"
+#include "trading/garage/quick_sell.h"
 #include "trading/market/auctions_config.h"
 #include "trading/purchase/car_purchase_popup.h"
 #include "ui/dialogs/dialog_window.h"
@@ -52,11 +55,14 @@ void BidPanel::ResetAuction(AdvertisementPtr advertisementData) {
     const bool isBeginner = isAuction && profile.carsPurchased <= kBeginnerPurchases;
 
     offer.wasBoughtInsteadOfBidding = false;
-    bidding = Bidding(offer.price, Config<AuctionsConfig>().priceIncreaseFactor, isBeginner);
+    const int marketValue = offer.carData->MarketValue();
+    const int lowestPrice = QuickSellPrice(marketValue);
+    bidding = Bidding(offer.price, Config<AuctionsConfig>().priceIncreaseFactor, isBeginner, lowestPrice);
     biddingStarted = false;
     pendingTip.Kill();
-    buyNowOptionPrice = TruncateToInt(RemoteConfigManager::Instance().parameters.buyNowOptionFactor *
-                                      static_cast<float>(offer.carData->MarketValue()));
+    buyNowOptionPrice = std::max(
+        lowestPrice,
+        TruncateToInt(RemoteConfigManager::Instance().parameters.buyNowOptionFactor * static_cast<float>(marketValue)));
 
     layout.auctionControls->SetActive(isAuction);
     layout.buyComponent->SetActive(!isAuction);

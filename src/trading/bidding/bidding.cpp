@@ -4,7 +4,7 @@
 
 namespace torvane {
 
-Bidding::Bidding(int startingPrice, float priceIncreaseFactor, bool isBeginner) {
+Bidding::Bidding(int startingPrice, float priceIncreaseFactor, bool isBeginner, int lowestPrice) {
     const auto price = static_cast<float>(startingPrice);
     decreaseNumber = static_cast<int>(price * 0.035f);
     increaseFactor = priceIncreaseFactor * static_cast<float>(decreaseNumber);
@@ -17,6 +17,11 @@ Bidding::Bidding(int startingPrice, float priceIncreaseFactor, bool isBeginner) 
         maxPrice = price;
         currentPrice = minPrice + (maxPrice - minPrice) * 0.5f;
     }
+    // A start at or below the lowest price is over at once, at the lowest price.
+    floorPrice = static_cast<float>(std::max(lowestPrice, 0));
+    minPrice = std::max(minPrice, floorPrice);
+    maxPrice = std::max(maxPrice, minPrice);
+    currentPrice = std::clamp(currentPrice, minPrice, maxPrice);
     timeLeft = auctionDuration;
 }
 
@@ -27,7 +32,8 @@ void Bidding::Climb(float seconds) {
 
 void Bidding::Tap() {
     ++tapsDuringBidding;
-    currentPrice = std::max(0.0f, currentPrice - static_cast<float>(decreaseNumber));
+    // The last tap may take the price a little past the bottom of the band, but never below the lowest price.
+    currentPrice = std::max(floorPrice, currentPrice - static_cast<float>(decreaseNumber));
 }
 
 }  // namespace torvane

@@ -6,8 +6,10 @@ namespace torvane {
 
 struct Bidding {
     Bidding() = default;
-    // A beginner gets more time, a slower climb, and never pays more than the starting price.
-    Bidding(int startingPrice, float priceIncreaseFactor, bool isBeginner);
+    // A beginner gets more time, a slower climb, and never pays more than the starting price. The band never reaches
+    // below the lowest price, the car's quick-sale price: however fast the taps, winning a car and selling it to the
+    // garage at once must not pay.
+    Bidding(int startingPrice, float priceIncreaseFactor, bool isBeginner, int lowestPrice);
 
     void Climb(float seconds);
     void Tap();
@@ -15,6 +17,7 @@ struct Bidding {
     int Price() const { return static_cast<int>(currentPrice); }
 
     float minPrice = 0, maxPrice = 0, currentPrice = 0;
+    float floorPrice = 0;      // The lowest price.
     int decreaseNumber = 0;    // Dollars a tap.
     float increaseFactor = 0;  // Dollars a second.
     float auctionDuration = 5;

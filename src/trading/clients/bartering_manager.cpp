@@ -25,16 +25,11 @@ constexpr int kSpeedUpCampaignSeconds = 300;
 
 void ApplyRemoteValues(const Parameters& remote) {
     BarteringConfig& config = Config<BarteringConfig>();
-    if (remote.clientWithMatchingCarProportion > 0)
-        config.clientWithMatchingCarProportion = remote.clientWithMatchingCarProportion;
-    if (remote.clientWithMatchingStyleProportion > 0)
-        config.clientWithMatchingStyleProportion = remote.clientWithMatchingStyleProportion;
-    BarteringAlgorithmV2& model = config.algorithmV2;
-    model.typeWeight = remote.typeWeight;
-    model.yearWeight = remote.yearWeight;
-    model.mileageWeight = remote.mileageWeight;
-    model.engineWeight = remote.engineWeight;
-    model.drivetrainWeight = remote.drivetrainWeight;
+    config.clientWithMatchingCarProportion =
+        remote.clientWithMatchingCarProportion.Or(config.clientWithMatchingCarProportion);
+    config.clientWithMatchingStyleProportion =
+        remote.clientWithMatchingStyleProportion.Or(config.clientWithMatchingStyleProportion);
+    static_cast<SellChanceWeights&>(config.algorithmV2) = remote;
 }
 
 }  // namespace

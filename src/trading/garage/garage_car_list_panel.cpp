@@ -16,15 +16,10 @@
 namespace torvane {
 namespace {
 
-constexpr float kQuickSellShare = 0.7f;
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kLeastSliderValue = 0.15f;
 
 }  // namespace
-
-int QuickSellPrice(int marketValue) {
-    return Utility::RoundToTens(TruncateToInt(static_cast<float>(marketValue) * kQuickSellShare));
-}
 
 void GarageCarListPanel::Awake() {
     layout = BuildGarageCardLayout(*this);

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "trading/garage/garage_card_layout.h"
+#include "trading/garage/quick_sell.h"
 #include "ui/car_cards/car_list_panel.h"
 
 namespace torvane {
 
 struct GarageData;
-
-int QuickSellPrice(int marketValue);
 
 class GarageCarListPanel : public CarListPanel {
 public:

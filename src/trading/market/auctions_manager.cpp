@@ -57,9 +57,7 @@ void AuctionsManager::OnApplicationQuit() {
 }
 
 void AuctionsManager::ApplyRemoteValues(const Parameters& parameters) {
-    if (parameters.auctionPriceIncreaseFactor > 0) {
-        auctionsConfig.priceIncreaseFactor = parameters.auctionPriceIncreaseFactor;
-    }
+    auctionsConfig.priceIncreaseFactor = parameters.auctionPriceIncreaseFactor.Or(auctionsConfig.priceIncreaseFactor);
     if (parameters.startingPriceMultipliers.size() >= CarData::kStyleCount) {
         auctionsConfig.startingPriceMultipliers = parameters.startingPriceMultipliers;
     }
@@ -130,7 +128,12 @@ void AuctionsManager::RemoveAdvertisement(const AdvertisementPtr& advertisementD
 }
 
 void AuctionsManager::AddAdvertisement(AdvertisementPtr advertisementData) {
-    offers.push_back(std::move(advertisementData));
+    AddAdvertisements({std::move(advertisementData)});
+}
+
+void AuctionsManager::AddAdvertisements(Advertisements added) {
+    if (added.empty()) return;
+    offers.insert(offers.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     Announce(false);
 }
 

@@ -32,6 +32,8 @@ public:
     void SpeedUpNewAuctions(bool obligatorySuperDeal) { RefreshAuctions(obligatorySuperDeal); }
     void RemoveAdvertisement(const AdvertisementPtr& advertisementData);
     void AddAdvertisement(AdvertisementPtr advertisementData);
+    // Appends them all, announcing and saving the market once.
+    void AddAdvertisements(Advertisements added);
     void ProlongAuctions(int seconds) { SetElapsedTime(elapsedTime - seconds); }
     // Moves the countdown, which may then warn again.
     void SetElapsedTime(int seconds);

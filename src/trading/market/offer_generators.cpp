@@ -73,7 +73,7 @@ AdvertisementPtr GetOfferWithDealBadge(float priceModifier, Grade advertisementS
 AdvertisementPtr GetSuperDealMarketOffer(int carStyleIndex, CarPtr carToAdd, float priceMultiplier) {
     const bool isSpecial = carToAdd != nullptr;
     CarPtr car = isSpecial ? std::move(carToAdd) : DrawCar(carStyleIndex);
-    if (priceMultiplier >= 1) priceMultiplier = Rng().Range(0.71f, 0.8f);
+    if (priceMultiplier >= 1) priceMultiplier = Rng().Range(kLowestSuperDealShare, kHighestSuperDealShare);
     // The multiplier may come from a link, and a negative price would pay the buyer.
     AdvertisementPtr offer = OfferFor(std::move(car), Type::BuyNow, std::max(0.0f, priceMultiplier));
     offer->advertisementSubtype = Grade::SuperDeal;

@@ -7,6 +7,9 @@ namespace torvane::Utility {
 
 // In place of a style's index.
 inline constexpr int kAnyStyle = -1;
+// The market's super deals cost 71 % to 80 % of the car's value.
+inline constexpr float kLowestSuperDealShare = 0.71f;
+inline constexpr float kHighestSuperDealShare = 0.8f;
 
 // An auction, or a buy-now offer graded by its price. Throws std::out_of_range for any other type.
 AdvertisementPtr GetMarketOffer(AdvertisementData::AdvertisementType offerType, int carStyleIndex);

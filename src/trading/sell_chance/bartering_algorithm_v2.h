@@ -2,11 +2,12 @@
 // against the client's budget.
 #pragma once
 
+#include "core/remote/sell_chance_weights.h"
 #include "trading/sell_chance/bartering_algorithm.h"
 
 namespace torvane {
 
-class BarteringAlgorithmV2 : public BarteringAlgorithm {
+class BarteringAlgorithmV2 : public BarteringAlgorithm, public SellChanceWeights {
 public:
     float GetBuyChance(const ClientData& clientData, const CarData& offeredCar, int offeredPrice) const override;
     // Kinder than the chance shown: it adds the level's perk, and makes up for a run of lost clients.
@@ -22,15 +23,12 @@ public:
     float styleLowerSegmentFactor = 0.4f;
     float minimumEndChanceStyleMatching = 0.5f;
     float minimumEndChanceStyleNotMatching = 0.1f;
-    // The remote configuration replaces these five.
-    float typeWeight = 0.35f;
-    float yearWeight = 0.2f;
-    float mileageWeight = 0.1f;
-    float engineWeight = 0.1f;
-    float drivetrainWeight = 0.1f;
 
-    JSON_FIELDS(baseChance, styleDecreaseFactor, styleLowerSegmentFactor, minimumEndChanceStyleMatching,
-                minimumEndChanceStyleNotMatching, typeWeight, yearWeight, mileageWeight, engineWeight, drivetrainWeight)
+    // The weights come with the remote configuration, not from the data file.
+    void Fields(JsonArchive& json) {
+        JSON_EACH(json, baseChance, styleDecreaseFactor, styleLowerSegmentFactor, minimumEndChanceStyleMatching,
+                  minimumEndChanceStyleNotMatching)
+    }
     void Validate(const JsonArchive& json) const;
 
 private:

@@ -29,7 +29,8 @@ void FinancialInfo::Show(const CarData& car, const ClientData& client) {
 
 void FinancialInfo::ShowPrice(int price) {
     const int profit = price - paidValue;
-    profitText->SetText(Utility::FormatPrice(Utility::RoundToTens(profit)));
+    // Exact, as the offer beside it: for a free car the two name the same amount and must read alike.
+    profitText->SetText(Utility::FormatPrice(profit));
     profitText->SetColor(profit < 0 ? theme::kStop : theme::kGo);
     budgetText->SetColor(price < budget ? theme::kGo : theme::kStop);
 }

@@ -13,6 +13,7 @@ public:
     void ShowPrice(int price);
 
     Widget& ProfitLabel() const { return *profitText->ParentWidget(); }
+    const Label& ProfitText() const { return *profitText; }
 
 private:
     void Awake() override;

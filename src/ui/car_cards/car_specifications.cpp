@@ -35,7 +35,8 @@ void CarSpecifications::Fill(CarPtr car) {
     // Lists reuse their cards, and the marks were about the last car.
     HideCompareIcons();
     Write(carName, carData->carName);
-    Write(paidValue, carData->paidValue <= 0 ? "FREE" : Utility::FormatPrice(Utility::RoundToTens(carData->paidValue)));
+    // What was paid, as the purchase showed it.
+    Write(paidValue, carData->paidValue <= 0 ? "FREE" : Utility::FormatPrice(carData->paidValue));
     Write(mileageParameter,
           Utility::FormatToNumberWithCommas(static_cast<float>(Utility::RoundToTens(carData->mileage))));
     RefreshAfterPainting();

@@ -8,6 +8,22 @@
 
 namespace torvane {
 
+CharacterDialogPopup::Speech Step::ToSpeech() const {
+    return {.text = text,
+            .acceptButtonText = buttonText,
+            .popupPosition = popupPosition,
+            .character = character,
+            .objectsToHighlight = objectsToHighlight,
+            .closePopupCallback = closePopupCallback,
+            .moveToNextStep = moveToNextStep,
+            .targetTransform = pointerTargetTransform,
+            .swapOrder = swapOrder,
+            .dimmerStrength = dimmerStrength,
+            .animationType = animationType,
+            .customPointerPosition = customPointerPosition,
+            .forceCloseButton = forceCloseButton};
+}
+
 TutorialComponent::TutorialComponent(const std::string& listName)
     : steps(LoadAsset<std::vector<Step>>("config/tutorials/" + listName + ".json")) {}
 
@@ -50,21 +66,13 @@ void TutorialComponent::ShowStep(int index, Action highlightedObjectClickCallbac
     Handle<Widget> target = step.pointerTargetTransform;
     if (!target && !step.pointerTarget.empty()) target = FindWidget(step.pointerTarget);
 
-    CharacterDialogPopup::Instance().Show({.text = step.text,
-                                           .acceptButtonText = step.buttonText,
-                                           .popupPosition = step.popupPosition,
-                                           .character = step.character,
-                                           .objectsToHighlight = std::move(objects),
-                                           .closePopupCallback = Guard([this, index] { OnStepClosed(index); }),
-                                           .highlightedObjectClickCallback = std::move(highlightedObjectClickCallback),
-                                           .moveToNextStep = step.moveToNextStep,
-                                           .targetTransform = target,
-                                           .swapOrder = step.swapOrder,
-                                           .dimmerStrength = step.dimmerStrength,
-                                           .animationType = step.animationType,
-                                           .customPointerPosition = step.customPointerPosition,
-                                           .forceCloseButton = step.forceCloseButton,
-                                           .keepClearOf = std::move(inSight)});
+    CharacterDialogPopup::Speech speech = step.ToSpeech();
+    speech.objectsToHighlight = std::move(objects);
+    speech.closePopupCallback = Guard([this, index] { OnStepClosed(index); });
+    speech.highlightedObjectClickCallback = std::move(highlightedObjectClickCallback);
+    speech.targetTransform = target;
+    speech.keepClearOf = std::move(inSight);
+    CharacterDialogPopup::Instance().Show(std::move(speech));
 }
 
 void TutorialComponent::OnStepClosed(int index) {

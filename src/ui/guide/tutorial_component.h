@@ -34,6 +34,9 @@ struct Step {
     // That of a last step with moveToNextStep runs twice: as it closes, and as the list is run past its end.
     Action closePopupCallback;
 
+    // The bubble's settings, without the named widgets, which the caller looks up.
+    CharacterDialogPopup::Speech ToSpeech() const;
+
     JSON_FIELDS(text, buttonText, popupPosition, character, highlight, pointerTarget, keepClear, stopTime,
                 moveToNextStep, swapOrder, dimmerStrength, animationType, customPointerPosition,
                 enableCameraMovementOnClose, forceCloseButton)

@@ -86,6 +86,40 @@ TEST_F(RuntimeTest, GameTimeStandsStillAtScaleZeroWhileRealTimeRuns) {
     EXPECT_THAT(trace, ElementsAre("real routine", "real call", "game routine", "game call", "last"));
 }
 
+// A cue resumes its routine inside the call that raises it, and only while the routine waits for it there.
+TEST_F(RuntimeTest, ACueGoesOnInsideItsRaiseAndOnlyWhereItIsAwaited) {
+    Cue answered;
+    answered.Raise();
+    auto owner = std::make_unique<Owner>();
+    owner->StartRoutine([&]() -> Routine {
+        trace.emplace_back("asks");
+        co_await answered;
+        trace.emplace_back("first answer");
+        co_await RealSeconds(1);
+        trace.emplace_back("a second later");
+        const auto inner = [&]() -> Routine { co_await answered; };
+        co_await inner();
+        trace.emplace_back("second answer");
+        co_await answered;
+        trace.emplace_back("never");
+    });
+    EXPECT_THAT(trace, ElementsAre("asks"));
+    answered.Raise();
+    EXPECT_THAT(trace, ElementsAre("asks", "first answer"));
+    // Not waited for meanwhile, and the wait for time is not cut short by it.
+    answered.Raise();
+    runtime.RunFor(0.5);
+    EXPECT_THAT(trace, ElementsAre("asks", "first answer"));
+    runtime.RunFor(0.6);
+    answered.Raise();
+    EXPECT_THAT(trace, ElementsAre("asks", "first answer", "a second later", "second answer"));
+    runtime.RunFor(0.1);
+    owner.reset();
+    answered.Raise();
+    runtime.RunFor(0.1);
+    EXPECT_THAT(trace, ElementsAre("asks", "first answer", "a second later", "second answer"));
+}
+
 TEST_F(RuntimeTest, AnOwnerMayBeDeletedInsideItsOwnTweenRoutineOrHandler) {
     auto owner = std::make_unique<Owner>();
     Sequence(*owner).AppendCallback([&] { owner.reset(); }).AppendCallback(Note("tween")).OnComplete(Note("end"));

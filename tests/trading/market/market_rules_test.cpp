@@ -4,11 +4,14 @@
 #include "core/inventory/inventory_config.h"
 #include "core/profile/saved_documents.h"
 #include "core/settings/save_data.h"
+#include "core/utility/saturating.h"
 #include "platform/json/config.h"
+#include "platform/runtime/random.h"
 #include "platform/storage/local_store.h"
 #include "support/core_game.h"
 #include "trading/bidding/bidding.h"
 #include "trading/bidding/gem_surcharge.h"
+#include "trading/garage/quick_sell.h"
 #include "trading/market/auctions_config.h"
 #include "trading/market/auctions_manager.h"
 #include "trading/market/offer_generators.h"
@@ -179,12 +182,40 @@ TEST(Bidding, EndsAtTheTopTheBottomOrTheTime) {
         }
         return bidding;
     };
-    const Bidding seasoned(20'000, 7, false), beginner(20'000, 7, true);
+    const Bidding seasoned(20'000, 7, false, 0), beginner(20'000, 7, true, 0);
     EXPECT_NEAR(play(seasoned, 1000).Price(), 30'040, 42);
     EXPECT_NEAR(play(seasoned, 2).Price(), 9'650, 350);
     EXPECT_NEAR(play(seasoned, 10).Price(), 20'000 + 5 * 4'900 - 30 * 700, 100);
     EXPECT_NEAR(play(beginner, 1000).Price(), 20'016, 17);
     EXPECT_NEAR(play(beginner, 20).Price(), 15'000 + 10 * 1'960 - 30 * 700, 50);
+}
+
+// However the presses fall, an auction never sells a car below what the garage pays for it at once: at the shipped
+// starting prices, at the ends of what a remote reply may set, for beginners and for dealers.
+TEST_F(Market, NoRunOfPressesWinsACarBelowItsQuickSalePrice) {
+    std::vector<float> multipliers = config.startingPriceMultipliers;
+    multipliers.insert(multipliers.end(), {0.5f, 3.0f});
+    Random random(7);
+    int endedAtTheFloor = 0;
+    for (int run = 0; run < 4000; ++run) {
+        const int value = 10 * random.Range(10, 300'000);
+        const float multiplier = random.Pick(multipliers);
+        const int lowest = QuickSellPrice(value);
+        Bidding bidding(TruncateToInt(multiplier * static_cast<float>(value)), random.Range(1.0f, 50.0f),
+                        random.Value() < 0.3f, lowest);
+        const float pressChance = random.Value();
+        const float frame = random.Range(1 / 120.0f, 1 / 20.0f);
+        for (int step = 0; !bidding.IsOver() && step < 100'000; ++step) {
+            for (int presses = random.Range(0, 4); presses > 0 && random.Value() < pressChance; --presses)
+                bidding.Tap();
+            if (!bidding.IsOver()) bidding.Climb(frame);
+        }
+        ASSERT_TRUE(bidding.IsOver());
+        ASSERT_GE(bidding.Price(), lowest) << "worth " << value << ", started at " << multiplier << " of it";
+        endedAtTheFloor += bidding.Price() == lowest;
+    }
+    // The presses were fast enough to reach the floor often.
+    EXPECT_GT(endedAtTheFloor, 100);
 }
 
 }  // namespace

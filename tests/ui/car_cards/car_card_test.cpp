@@ -48,7 +48,7 @@ TEST_F(CarCardTest, WritesTheCarAndForgetsTheLastOneWhenItIsReused) {
     plain->paidValue = 944;
     plain->mileage = 41'277;
     panel.Show(plain, 1);
-    EXPECT_EQ(fields.paidValue->Text(), "$940");
+    EXPECT_EQ(fields.paidValue->Text(), "$944");  // As the purchase showed it.
     EXPECT_EQ(fields.mileageParameter->Text(), "41,280 mi");
     EXPECT_EQ(fields.styleParameter->Text(), "TRUCK");
     EXPECT_EQ(CurrentMarks(), Marks(5, None));

@@ -1,0 +1,17 @@
+#include "trading/garage/quick_sell.h"
+
+#include "core/utility/formatting.h"
+#include "core/utility/saturating.h"
+
+namespace torvane {
+namespace {
+
+constexpr float kQuickSellShare = 0.7f;
+
+}  // namespace
+
+int QuickSellPrice(int marketValue) {
+    return Utility::RoundToTens(TruncateToInt(static_cast<float>(marketValue) * kQuickSellShare));
+}
+
+}  // namespace torvane

@@ -1,0 +1,43 @@
+// The first play's words and placements are data, read as strictly as the other files of the game.
+#include <gmock/gmock.h>
+
+#include "career/tutorial/selling_lessons.h"
+#include "career/tutorial/tutorial_fsm.h"
+#include "driver/game_driver.h"
+#include "platform/json/config.h"
+
+namespace torvane {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Lessons, DataThatALessonCannotPlayStopsTheStartAndNamesTheEntry) {
+    GameDriver game;
+    game.StartReadyToPlay();
+    const LessonSteps shipped = LoadAsset<LessonSteps>("config/lessons.json");
+    const std::pair<std::function<void(LessonSteps&)>, const char*> kCases[] = {
+        {[](LessonSteps& steps) { steps["firstSelling"].erase("useSlider"); },
+         R"(the lesson "firstSelling" has no step "useSlider")"},
+        {[](LessonSteps& steps) { steps["firstSelling"]["useSlidr"] = {}; },
+         R"(the lesson "firstSelling" has no use for the step "useSlidr")"},
+        {[](LessonSteps& steps) { steps.erase("firstSelling"); }, R"(no lesson "firstSelling")"},
+    };
+    TutorialFSM& tutorial = TutorialFSM::Instance();
+    for (const auto& [damage, complaint] : kCases) {
+        SCOPED_TRACE(complaint);
+        tutorial.lessonSteps = shipped;
+        damage(tutorial.lessonSteps);
+        EXPECT_THAT([&] { TutorialBarteringState lesson(tutorial); },
+                    testing::ThrowsMessage<JsonError>(AllOf(HasSubstr("lessons.json"), HasSubstr(complaint))));
+    }
+    tutorial.lessonSteps = shipped;
+    EXPECT_NO_THROW(TutorialBarteringState lesson(tutorial));
+
+    LessonSteps read;
+    EXPECT_THAT(
+        [&] { ReadJson(R"({"market": {"bid": {"text": "Bid!", "popupPostion": "Top"}}})", read, JsonMode::Strict); },
+        testing::ThrowsMessage<JsonError>(HasSubstr("popupPostion")));
+}
+
+}  // namespace
+}  // namespace torvane
