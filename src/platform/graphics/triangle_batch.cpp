@@ -99,7 +99,7 @@ bool TriangleBatch::End(bool force) {
     const bool same = !force && !cleared && shown && shown->SameAs(frame);
     if (!same) {
         Submit();
-        if (!shown) shown.emplace();
+        if (!shown) shown = Frame{};
         // The frame's buffers are kept for the next one.
         std::swap(*shown, frame);
     }
