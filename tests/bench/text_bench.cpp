@@ -17,6 +17,15 @@ void LayOutLatinText(benchmark::State& state) {
     }
 }
 
+// A name in Hebrew and one in Arabic with digits, as the signs show them: ordered, mirrored and joined.
+void LayOutRightToLeftNames(benchmark::State& state) {
+    const TextStyle style{.size = 40, .rich = false};
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(TextLayout("\u05D0\u05D1\u05D9 (12) \u05D2", style).Size());
+        benchmark::DoNotOptimize(TextLayout("\u0633\u064A\u0627\u0631\u0627\u062A \u0661\u0662", style).Size());
+    }
+}
+
 void RasterizeLatinGlyphs(benchmark::State& state) {
     Font& font = Font::Of(FontWeight::Semibold);
     for ([[maybe_unused]] auto iteration : state) {
@@ -25,6 +34,7 @@ void RasterizeLatinGlyphs(benchmark::State& state) {
 }
 
 BENCHMARK(LayOutLatinText)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(LayOutRightToLeftNames)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(RasterizeLatinGlyphs)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace

@@ -6,10 +6,18 @@
 #include <gmock/gmock.h>
 
 #include "career/tutorial/tutorial_fsm.h"
+#include "core/cars/car_generators.h"
 #include "core/inventory/inventory_manager.h"
+#include "core/utility/formatting.h"
+#include "map/town/town_view.h"
+#include "map/window/map_window.h"
+#include "map/window/on_map_notification.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
 #include "support/core_game.h"
 #include "support/harbour_lesson.h"
 #include "support/new_player.h"
+#include "trading/purchase/car_purchase_popup.h"
 #include "trading/selling/bartering_car_card.h"
 #include "trading/selling/bartering_window.h"
 #include "trading/selling/negotiations_summary.h"
@@ -66,31 +74,67 @@ std::vector<Widget*> HandPictures() {
 // How far from a target, in window pixels, a fingertip still points at it.
 constexpr float kNearTarget = 24;
 
+// What is wrong with the labels over the town: each one in sight lies wholly on the town, off the badges and off the
+// other labels.
+std::vector<std::string> TownLabelFaults() {
+    std::vector<std::string> faults;
+    TownView& town = TownView::Instance();
+    if (!town.IsActiveInHierarchy()) return faults;
+    const Rect shown = town.ParentWidget()->CanvasRect();
+    std::vector<Rect> badges;
+    for (Widget* area : MapWindow::Instance().FloatingAreas()) {
+        for (Widget* item : area->Children<Widget>()) {
+            if (item->IsActiveInHierarchy()) badges.push_back(item->CanvasRect());
+        }
+    }
+    std::vector<std::pair<std::string, Rect>> pills;
+    for (Button* pill : town.FindAll<Button>()) {
+        if (pill->Name() != "label" || !pill->IsActiveInHierarchy()) continue;
+        const Rect place = pill->CanvasRect();
+        if (place.Intersection(shown).IsEmpty()) continue;
+        const std::string name = pill->FindAll<Label>().front()->Text();
+        if (place.Intersection(shown) != place) faults.push_back(fmt::format("\"{}\" runs off the town", name));
+        if (std::ranges::any_of(badges, [&](const Rect& badge) { return Overlap(place, badge); }))
+            faults.push_back(fmt::format("a badge covers \"{}\"", name));
+        for (const auto& [other, otherPlace] : pills) {
+            if (Overlap(place, otherPlace)) faults.push_back(fmt::format("\"{}\" lies on \"{}\"", name, other));
+        }
+        pills.emplace_back(name, place);
+    }
+    return faults;
+}
+
 // What is wrong with the screen as it is now, one line a fault.
 std::vector<std::string> LayoutFaults(GameDriver& game) {
     std::vector<std::string> faults;
     const ScreenDescription screen = game.Screen();
     for (const std::string& text : screen.cutTexts) faults.push_back(fmt::format("\"{}\" is cut short", text));
-    // What the player is to read or touch: the texts on what a touch reaches, and the guide's own words.
-    std::vector<std::size_t> wanted;
-    const Widget* bubble = Shown("guide-bubble");
-    for (std::size_t index = 0; index < screen.texts.size(); ++index) {
-        const Vec2 middle = screen.textBoxes[index].Center();
-        const bool isSaid = bubble && bubble->CanvasRect().Contains(GetCanvas().FromPixels(middle));
-        const bool isOnTarget = std::ranges::any_of(screen.targets, [&](const TouchTarget& target) {
-            const bool isWhole =
-                target.kind == "list" || target.kind == "world" ||
-                target.size.x * target.size.y > 0.5f * static_cast<float>(game.WindowSize().x * game.WindowSize().y);
-            return !isWhole && Rect::Around(target.point, target.size).Contains(middle);
-        });
-        if (isSaid || isOnTarget) wanted.push_back(index);
-    }
-    for (Widget* picture : HandPictures()) {
-        for (const std::size_t index : wanted) {
-            if (ShareUnderPalm(*picture, screen.textBoxes[index]) > 0.3f)
-                faults.push_back(fmt::format("the hand covers \"{}\"", screen.texts[index]));
+    // No hand lies over a text in sight, nor runs off the screen. The texts are read as if the hands were not there,
+    // so that one wholly under a hand counts too.
+    const std::vector<Widget*> hands = HandPictures();
+    for (Widget* picture : hands) picture->SetActive(false);
+    const ScreenDescription unhanded = game.Screen();
+    for (Widget* picture : hands) picture->SetActive(true);
+    const Rect window = Rect::Between({0, 0}, Vec2(game.WindowSize()));
+    for (Widget* picture : hands) {
+        for (std::size_t index = 0; index < unhanded.texts.size(); ++index) {
+            if (ShareUnderPalm(*picture, unhanded.textBoxes[index]) > 0.3f) {
+                faults.push_back(
+                    fmt::format("the hand covers \"{}\" in {}", unhanded.texts[index], game.View().value_or("")));
+            }
+        }
+        // Where the picture is drawn: the hand, from its fingertip to its cuff, leaves a margin above and below.
+        const Vec2 size = picture->GetSize();
+        const Transform2D toCanvas = picture->LocalToCanvas();
+        for (const Vec2 corner : {Vec2{0.02f, 0.2f}, Vec2{0.94f, 0.2f}, Vec2{0.02f, 0.86f}, Vec2{0.94f, 0.86f}}) {
+            const Vec2 pixel = GetCanvas().ToPixels(toCanvas.Apply(corner * size));
+            if (!window.Inset(-1).Contains(pixel)) {
+                faults.push_back(fmt::format("a hand runs off the screen at {:.0f}, {:.0f}", pixel.x, pixel.y));
+                break;
+            }
         }
     }
+    const Widget* bubble = Shown("guide-bubble");
     // Each hand points at something that a touch reaches, unless the bubble is to be read and accepted first.
     const bool isReading = Shown("guide-accept") != nullptr;
     for (Widget* hand : isReading ? std::vector<Widget*>{} : Scenes().Root().FindAll<Widget>()) {
@@ -139,6 +183,7 @@ std::vector<std::string> LayoutFaults(GameDriver& game) {
                 faults.push_back(fmt::format("the skip button lies over {}", button));
         }
     }
+    for (std::string& fault : TownLabelFaults()) faults.push_back(std::move(fault));
     std::ranges::sort(faults);
     return faults;
 }
@@ -266,6 +311,120 @@ TEST(Layout, TheMainScreensLeaveEveryTextWholeAndApart) {
         game.Tap("Garage");
         game.Tap("garage-car-0");
         look("garage car");
+        EXPECT_THAT(faults, IsEmpty());
+    }
+}
+
+// The town with every badge up and a car show on, panned and zoomed about: its labels stay whole, apart and clear of
+// the badges, and the show's timer keeps its place above the hall's name.
+TEST(Layout, TheTownsLabelsStayOnTheTownAndApartWhereverItIsMoved) {
+    for (const glm::ivec2 window : kWindows) {
+        SCOPED_TRACE(Describe(window));
+        GameDriver game({.windowSize = window});
+        game.StartReadyToPlay([](PlayerProfile& profile) { profile.carShowData.StartCarShow(7200, 5); });
+        game.Wait(1);
+        for (OnMapNotification* badge : MapWindow::Instance().FindAll<OnMapNotification>()) badge->SetActive(true);
+        std::set<std::string> faults;
+        const Vec2 middle = Vec2(game.WindowSize()) / 2.0f;
+        const auto look = [&](const std::string& after) {
+            game.Wait(0.3);
+            for (const std::string& fault : TownLabelFaults()) faults.insert(fmt::format("{}: {}", after, fault));
+            // The hall's labels are hidden together while the hall is out of sight.
+            const std::string timeLeft =
+                Utility::GetTimeString_HH_MM_SS(InventoryManager::Profile().carShowData.timeLeftInSeconds);
+            const Widget *timer = nullptr, *name = nullptr;
+            for (Label* label : TownView::Instance().FindAll<Label>()) {
+                if (!label->IsActiveInHierarchy()) continue;
+                if (label->Text() == "Classic Car Show") name = label->ParentWidget();
+                if (label->Text() == timeLeft) timer = label->ParentWidget();
+            }
+            if (name && !timer) faults.insert(fmt::format("{}: the show's timer is not shown", after));
+            if (timer && name && timer->CanvasRect().Max().y > name->CanvasRect().y)
+                faults.insert(fmt::format("{}: the show's timer lies on its name", after));
+        };
+        look("at the start");
+        for (const Vec2 drag : {Vec2{90, 0}, {90, 60}, {-60, 120}, {-200, 0}, {-120, -60}, {0, -150}, {160, 40}}) {
+            game.Drag(middle, middle + drag);
+            look(fmt::format("a drag by {}, {}", drag.x, drag.y));
+        }
+        game.Pinch(1.6f);
+        look("zoomed in");
+        for (const Vec2 drag : {Vec2{150, 0}, {-300, 0}, {0, 200}, {0, -400}}) {
+            game.Drag(middle, middle + drag);
+            look(fmt::format("zoomed in, a drag by {}, {}", drag.x, drag.y));
+        }
+        EXPECT_THAT(faults, IsEmpty());
+    }
+}
+
+// What the guide points at or lifts for a tap stays in sight: neither the bubble nor the portrait lies on it.
+std::vector<std::string> CoveredButtons(const std::vector<std::string>& names) {
+    std::vector<std::string> faults;
+    for (const char* part : {"guide-bubble", "guide-portrait"}) {
+        const Widget* covering = Shown(part);
+        if (!covering) continue;
+        for (const std::string& name : names) {
+            const Widget* button = Shown(name);
+            if (button && Overlap(covering->CanvasRect(), button->CanvasRect()))
+                faults.push_back(fmt::format("the {} covers {}", part, name));
+        }
+    }
+    return faults;
+}
+
+// The hints and helping hands of the features after the first play, at each shape: the harbour's hint at its other
+// containers, the painting lesson, and the hand that shows how to bargain at an auction.
+TEST(Layout, TheFeaturesHintsLeaveWhatTheyPointAtAndTheirNeighboursInSight) {
+    for (const glm::ivec2 window : kWindows) {
+        SCOPED_TRACE(Describe(window));
+        std::set<std::string> faults;
+        const auto look = [&](GameDriver& game, const std::string& where) {
+            game.Wait(1.2);
+            for (const std::string& fault : LayoutFaults(game)) faults.insert(fmt::format("{}: {}", where, fault));
+        };
+        {
+            GameDriver game({.windowSize = window});
+            game.StartReadyToPlay([](PlayerProfile& profile) { profile.moreAuctionsIntroduced = false; });
+            game.Wait(1);
+            game.Tap("ContainerNotification");
+            game.WaitFor("Try other containers");
+            look(game, "the harbour's hint");
+            for (std::string& fault : CoveredButtons({"PortStart1", "PortBuy1", "PortStart2", "PortBuy2"}))
+                faults.insert(fmt::format("the harbour's hint: {}", fault));
+        }
+        {
+            GameDriver game({.windowSize = window});
+            game.StartReadyToPlay([](PlayerProfile& profile) {
+                GarageData& garage = *profile.GetGarageData(CarData::Style::Truck);
+                garage.slots = 3;
+                for (int car = 0; car < garage.slots; ++car)
+                    profile.AddCar(Utility::GetRandomCarOfStyle(CarData::Style::Truck, /*canBeUnique=*/false));
+                profile.carsSold = 25;
+                profile.paintingIntroduced = profile.paintingTutorialFinished = false;
+            });
+            // The lesson waits for a purchase.
+            CarPurchasePopup::Instance().Show(InventoryManager::Profile().cars.front());
+            game.Wait(2);
+            CarPurchasePopup::Instance().Hide();
+            game.Tap("OK");
+            game.Tap("Garage");
+            game.WaitFor("could use a fresh coat");
+            look(game, "the painting lesson");
+            game.Tap("garage-paint");
+            for (int step = 0; step < 4 && game.CanTap("guide-accept"); ++step) {
+                look(game, fmt::format("the painting lesson, step {}", step));
+                game.Tap("guide-accept");
+            }
+            look(game, "the painting lesson's swatches");
+        }
+        {
+            GameDriver game({.windowSize = window});
+            game.StartReadyToPlay([](PlayerProfile& profile) { profile.auctionsCount = 0; });
+            game.Tap("Market");
+            game.Tap("offer-0");
+            game.Wait(1.5);
+            look(game, "an auction's helping hand");
+        }
         EXPECT_THAT(faults, IsEmpty());
     }
 }

@@ -345,6 +345,14 @@ TEST_F(TownPlaythrough, EveryNameThatTheFieldTakesReachesTheMap) {
              {"東京自動車販売株式会社です", "東京自動車販売株式会"},
              {"ＴＯＫＹＯ　ＣＡＲＳ", "ＴＯＫＹＯ　ＣＡＲＳ"},
              {"🚗 Cars 🏁🏁🏁🏁", "🚗 Cars 🏁🏁🏁"},
+             // What a reader counts as one character is one, and is never cut in two.
+             {"\U0001F468\u200D\U0001F469\u200D\U0001F467 Familia",
+              "\U0001F468\u200D\U0001F469\u200D\U0001F467 Familia"},
+             {"\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F468\u200D\U0001F469\u200D\U0001F467 Cars 4 U",
+              "\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F468\u200D\U0001F469\u200D\U0001F467 Cars 4 "},
+             {"Z\u0351\u0336a\u0352l\u035Bg\u0322o Cars", "Z\u0351\u0336a\u0352l\u035Bg\u0322o Cars"},
+             {"Cars \U0001F1EE\U0001F1F9\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA",
+              "Cars \U0001F1EE\U0001F1F9\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA"},
          }) {
         Retype(typed);
         game.Tap("ApplyLogo");
@@ -355,6 +363,19 @@ TEST_F(TownPlaythrough, EveryNameThatTheFieldTakesReachesTheMap) {
         EXPECT_THAT(map.texts, testing::Contains(kept)) << typed;
         EXPECT_THAT(map.cutTexts, testing::Not(testing::Contains(kept))) << typed;
         game.Tap("dealership sign");
+    }
+}
+
+// A name that nothing of shows would leave the signs blank.
+TEST_F(TownPlaythrough, ANameWithNoVisibleCharacterIsRefused) {
+    Start();
+    game.Tap("dealership sign");
+    for (const char* blank : {"", "\u200B\u200B", "\uFEFF", "\u00A0\u00A0\u00A0", "\u0085\u009F", "\u3164 \u2800"}) {
+        Retype(blank);
+        game.Tap("ApplyLogo");
+        game.WaitFor("Language!");
+        game.Tap("dialog-ok");
+        EXPECT_EQ(Profile().customizationData.dealershipName, "Torvane") << blank;
     }
 }
 
@@ -371,6 +392,9 @@ TEST(TownSigns, ShowTheSavedNameOrTheProductName) {
              {"Eleven Cars #12345678", "Torvane"},
              {"Cars #123", "Cars #123"},
              {"Cars #1234567x", "Torvane"},
+             {"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466 Garage",
+              "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466 Garage"},
+             {"\u200B\u200B", "Torvane"},
          }) {
         GameDriver game;
         game.StartReadyToPlay(

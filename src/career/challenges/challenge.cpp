@@ -2,7 +2,7 @@
 
 #include "core/cars/cars_config.h"
 #include "core/inventory/inventory_manager.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {

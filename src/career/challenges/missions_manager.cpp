@@ -3,8 +3,8 @@
 #include "core/analytics/analytics_manager.h"
 #include "core/hooks/tutorial_hooks.h"
 #include "core/inventory/inventory_manager.h"
-#include "core/utility/saturating.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {

@@ -8,9 +8,9 @@
 #include "core/hooks/career_hooks.h"
 #include "core/inventory/inventory_config.h"
 #include "core/utility/formatting.h"
-#include "core/utility/saturating.h"
 #include "platform/json/config.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {
@@ -103,8 +103,9 @@ CarPtr CarData::ShallowCopy() const {
 }
 
 void CarData::Fields(JsonArchive& json) {
-    JSON_EACH(json, yearOfProduction, age, style, engine, transmission, colorKey, paidValue, mileage, finishPaintTime,
-              isPainting, newPaintColor, newPaintFactor, repainted, newPaintSeen, carName, isUnique, seed)
+    JSON_LENIENT_EACH(json, yearOfProduction, age, style, engine, transmission, colorKey, paidValue, mileage,
+                      finishPaintTime, isPainting, newPaintColor, newPaintFactor, repainted, newPaintSeen, carName,
+                      isUnique, seed)
 }
 
 }  // namespace torvane

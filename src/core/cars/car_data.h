@@ -88,7 +88,7 @@ struct ClassicCarData {
     std::string carName;
     int yearOfProduction = 0;
 
-    JSON_FIELDS(carName, yearOfProduction)
+    JSON_LENIENT_FIELDS(carName, yearOfProduction)
 };
 
 }  // namespace torvane

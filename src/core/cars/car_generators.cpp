@@ -7,8 +7,8 @@
 #include "core/inventory/inventory_config.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/utility/list_extensions.h"
-#include "core/utility/saturating.h"
 #include "core/utility/seeded_random.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane::Utility {
 namespace {

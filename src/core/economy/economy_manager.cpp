@@ -4,8 +4,8 @@
 
 #include "core/economy/perks_manager.h"
 #include "core/inventory/inventory_manager.h"
-#include "core/utility/saturating.h"
 #include "platform/json/config.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 

@@ -19,9 +19,9 @@
 #include "core/stats/player_stats.h"
 #include "core/utility/formatting.h"
 #include "core/utility/names.h"
-#include "core/utility/saturating.h"
 #include "platform/haptics/haptics.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/saturating.h"
 #include "platform/services/device/build_settings.h"
 #include "platform/storage/local_store.h"
 

@@ -71,9 +71,9 @@ void RepairAmounts(PlayerProfile& profile) {
     RaiseToZero(profile.uniqueCarSecondsLeft);
 }
 
-// Slots that a player could never have bought overflow the sums of the garage screen.
+// Slots that a player could never have bought overflow the sums of the garage screen, and a garage has at least one.
 int RepairSlots(int stored, int configured) {
-    return stored < 0 ? configured : std::min(stored, kMostSlots);
+    return stored < 1 ? configured : std::min(stored, kMostSlots);
 }
 
 void RepairGarages(PlayerProfile& profile) {
@@ -110,7 +110,9 @@ void RepairClient(ClientPtr& client) {
 void RepairContainers(PlayerProfile& profile) {
     for (DrawnPortContainer& container : profile.currentPortContainers) {
         const auto dropped = std::erase_if(container.rewards, [](const DrawnPortContainerReward& reward) {
-            return !IsKnown(reward.type) || (CarStyleOf(reward.type) && !IsUsable(reward.carData)) || reward.amount < 0;
+            return !IsKnown(reward.type) || (CarStyleOf(reward.type) && !IsUsable(reward.carData)) ||
+                   (reward.type == PortRewardType::ClassicCar && reward.classicCarData.carName.empty()) ||
+                   reward.amount < 0;
         });
         for (DrawnPortContainerReward& reward : container.rewards) {
             if (reward.carData) RepairCar(*reward.carData);

@@ -1,6 +1,6 @@
 #include "core/profile/advertisement_data.h"
 
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 
@@ -10,12 +10,12 @@ void AdvertisementData::UpdateTime() {
 }
 
 void AdvertisementData::Fields(JsonArchive& json) {
-    JSON_EACH(json, advertisementType, advertisementSubtype, price, priceDifference, carData, isTimedOffer, timeLeft,
-              priority, wasBoughtInsteadOfBidding)
+    JSON_LENIENT_EACH(json, advertisementType, advertisementSubtype, price, priceDifference, carData, isTimedOffer,
+                      timeLeft, priority, wasBoughtInsteadOfBidding)
 }
 
 void MarketData::Fields(JsonArchive& json) {
-    if (!json("currentAdvertisements", currentAdvertisements)) offerListWasMissing = true;
+    if (!json("currentAdvertisements", LenientField{currentAdvertisements})) offerListWasMissing = true;
 }
 
 }  // namespace torvane

@@ -1,7 +1,7 @@
 #include "core/profile/campaign_data.h"
 
 #include "core/utility/date_time.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 

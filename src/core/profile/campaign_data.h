@@ -20,7 +20,7 @@ struct CampaignData {
     Event<CampaignData&> Purchased;
     Event<CampaignData&> CampaignIsOver;
 
-    JSON_FIELDS(isActive, purchaseDateBinary, durationInSeconds, timeLeftInSeconds)
+    JSON_LENIENT_FIELDS(isActive, purchaseDateBinary, durationInSeconds, timeLeftInSeconds)
 };
 
 }  // namespace torvane

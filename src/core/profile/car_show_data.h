@@ -27,7 +27,7 @@ struct CarShowData {
     Event<> CarShowFinished;
     Event<> CarShowRewardClaimed;
 
-    JSON_FIELDS(isActive, isRewardClaimed, startDateBinary, durationInSeconds, reward, timeLeftInSeconds)
+    JSON_LENIENT_FIELDS(isActive, isRewardClaimed, startDateBinary, durationInSeconds, reward, timeLeftInSeconds)
 };
 
 }  // namespace torvane

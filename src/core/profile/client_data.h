@@ -19,7 +19,7 @@ struct ClientData {
     bool isUnique = false;           // A story client, who wants a unique car.
     bool isUniqueExpired = false;
 
-    JSON_FIELDS(id, budget, requestedCar, refusals, spriteIndex, offeredPrices, isUnique, isUniqueExpired)
+    JSON_LENIENT_FIELDS(id, budget, requestedCar, refusals, spriteIndex, offeredPrices, isUnique, isUniqueExpired)
 };
 
 using ClientPtr = std::shared_ptr<ClientData>;

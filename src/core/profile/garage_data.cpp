@@ -3,7 +3,7 @@
 #include "core/economy/economy_manager.h"
 #include "core/hooks/career_hooks.h"
 #include "core/inventory/inventory_manager.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 
@@ -47,7 +47,8 @@ void GarageData::RefreshUnlockState() {
 }
 
 void GarageData::Fields(JsonArchive& json) {
-    JSON_EACH(json, garageType, garageRequiredToUnlock, isUnlocked, slots, unlockDateBinary, isRented, rentDuration)
+    JSON_LENIENT_EACH(json, garageType, garageRequiredToUnlock, isUnlocked, slots, unlockDateBinary, isRented,
+                      rentDuration)
 }
 
 }  // namespace torvane

@@ -7,7 +7,7 @@
 #include "core/hooks/leaderboard_hooks.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/utility/formatting.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {
@@ -97,27 +97,29 @@ void PlayerProfile::IncreasePlayersLevel() {
 }
 
 void PlayerProfile::Fields(JsonArchive& json) {
-    JSON_EACH(json, level, softCurrency, premiumCurrency)
-    if (!json("cars", cars)) carListWasMissing = true;
-    JSON_EACH(json, currentClient, additionalRequestedFeaturesCombination, currentAdvertisements, garagesData,
-              campaignData, carShowData, unlockedClassicCars)
-    JSON_EACH(json, carsSold, carsPurchased, quickSells, highestTransaction, totalProfit, totalCashSpent, highestProfit,
-              trucksSold, sedansSold, suvsSold, coupesSold, supersSold, trucksProfit, sedansProfit, suvsProfit,
-              coupesProfit, supersProfit, trucksHighestProfit, sedansHighestProfit, suvsHighestProfit,
-              coupesHighestProfit, supersHighestProfit, clientRefusals, garageUnlocks, garageRentals)
-    JSON_EACH(json, rewardedAdsSeenTotal, rewardedAdsGemPackSeen, rewardedAdGemPackClaimed, rewardedAdGemPackAvailable,
-              oneTimeOffersBought, challengeStatuses)
-    JSON_EACH(json, mapIntroduced, mapNegotiationsIntroduced, auctionsIntroduced, moreAuctionsIntroduced,
-              carShowIntroduced, carShowStartIntroduced, carShowClaimRewardsIntroduced, paintingIntroduced,
-              paintingTutorialFinished, shopIntroduced, mapShowTutorialCount, negotiationsFailedConsecutively)
-    JSON_EACH(json, currentPortContainers, containersAvailable, containersRefreshNumber, lastSessionInfo, purchasedIAPs,
-              lastContainersDeliveryTimeBinary, lastClientLeftDateTimeBinary, cashForFirstContainerClaimed)
-    JSON_EACH(json, marketIntroduced, marketGoodBiddingIntroduced, marketWeakBiddingIntroduced,
-              marketBuyNowOptionIntroduced, marketBiddingTipIntroduced, statsTutorialIntroduced, barteringIntroduced,
-              quickSellIntroduced, quickSellOptionDisplayed)
-    JSON_EACH(json, customizationData, didUserRateApp, inviteRewardGranted, auctionsCount, lastSaveTimeBinary,
-              welcomeOfferDeadlineBinary, uniqueClientTutorialIntroduced, uniqueCarSecondsLeft,
-              didReceiveRewardForUpdate264, lastOpenedAppVersionCode, rewardedAdCompletions)
+    JSON_LENIENT_EACH(json, level, softCurrency, premiumCurrency)
+    if (!json("cars", LenientField{cars})) carListWasMissing = true;
+    JSON_LENIENT_EACH(json, currentClient, additionalRequestedFeaturesCombination, currentAdvertisements, garagesData,
+                      campaignData, carShowData, unlockedClassicCars)
+    JSON_LENIENT_EACH(json, carsSold, carsPurchased, quickSells, highestTransaction, totalProfit, totalCashSpent,
+                      highestProfit, trucksSold, sedansSold, suvsSold, coupesSold, supersSold, trucksProfit,
+                      sedansProfit, suvsProfit, coupesProfit, supersProfit, trucksHighestProfit, sedansHighestProfit,
+                      suvsHighestProfit, coupesHighestProfit, supersHighestProfit, clientRefusals, garageUnlocks,
+                      garageRentals)
+    JSON_LENIENT_EACH(json, rewardedAdsSeenTotal, rewardedAdsGemPackSeen, rewardedAdGemPackClaimed,
+                      rewardedAdGemPackAvailable, oneTimeOffersBought, challengeStatuses)
+    JSON_LENIENT_EACH(json, mapIntroduced, mapNegotiationsIntroduced, auctionsIntroduced, moreAuctionsIntroduced,
+                      carShowIntroduced, carShowStartIntroduced, carShowClaimRewardsIntroduced, paintingIntroduced,
+                      paintingTutorialFinished, shopIntroduced, mapShowTutorialCount, negotiationsFailedConsecutively)
+    JSON_LENIENT_EACH(json, currentPortContainers, containersAvailable, containersRefreshNumber, lastSessionInfo,
+                      purchasedIAPs, lastContainersDeliveryTimeBinary, lastClientLeftDateTimeBinary,
+                      cashForFirstContainerClaimed)
+    JSON_LENIENT_EACH(json, marketIntroduced, marketGoodBiddingIntroduced, marketWeakBiddingIntroduced,
+                      marketBuyNowOptionIntroduced, marketBiddingTipIntroduced, statsTutorialIntroduced,
+                      barteringIntroduced, quickSellIntroduced, quickSellOptionDisplayed)
+    JSON_LENIENT_EACH(json, customizationData, didUserRateApp, inviteRewardGranted, auctionsCount, lastSaveTimeBinary,
+                      welcomeOfferDeadlineBinary, uniqueClientTutorialIntroduced, uniqueCarSecondsLeft,
+                      didReceiveRewardForUpdate264, lastOpenedAppVersionCode, rewardedAdCompletions)
 }
 
 }  // namespace torvane

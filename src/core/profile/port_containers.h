@@ -20,14 +20,14 @@ struct DrawnPortContainerReward {
     CarPtr carData;  // For a classic, a display car. Go by the type: a loaded currency reward holds a blank car.
     ClassicCarData classicCarData;
 
-    JSON_FIELDS(type, amount, carData, classicCarData)
+    JSON_LENIENT_FIELDS(type, amount, carData, classicCarData)
 };
 
 struct DrawnPortContainer {
     std::string name;
     std::vector<DrawnPortContainerReward> rewards;
 
-    JSON_FIELDS(name, rewards)
+    JSON_LENIENT_FIELDS(name, rewards)
 };
 
 }  // namespace torvane

@@ -11,7 +11,7 @@ struct ChallengeStatus {
     bool isCompleted = false;
     bool isClaimed = false;
 
-    JSON_FIELDS(currentAmount, isCompleted, isClaimed)
+    JSON_LENIENT_FIELDS(currentAmount, isCompleted, isClaimed)
 };
 
 struct CustomizationData {
@@ -21,8 +21,8 @@ struct CustomizationData {
     std::vector<int> ownedCustomizationsIds;
     std::vector<int> ownedBillboardCustomizationsIds;
 
-    JSON_FIELDS(dealershipName, customizationOptionId, billboardOptionId, ownedCustomizationsIds,
-                ownedBillboardCustomizationsIds)
+    JSON_LENIENT_FIELDS(dealershipName, customizationOptionId, billboardOptionId, ownedCustomizationsIds,
+                        ownedBillboardCustomizationsIds)
 };
 
 // What the player has achieved since the last summary was shown.
@@ -31,7 +31,7 @@ struct LastSessionInfo {
         std::string carName;
         int soldNumber = 0;
 
-        JSON_FIELDS(carName, soldNumber)
+        JSON_LENIENT_FIELDS(carName, soldNumber)
     };
 
     int challengesDone = 0;
@@ -41,7 +41,7 @@ struct LastSessionInfo {
     int lastTimeRanking = 0;
     std::vector<CarSoldInfo> carsSoldInfo;
 
-    JSON_FIELDS(challengesDone, carsSold, profitMade, classicCarsFound, lastTimeRanking, carsSoldInfo)
+    JSON_LENIENT_FIELDS(challengesDone, carsSold, profitMade, classicCarsFound, lastTimeRanking, carsSoldInfo)
 };
 
 // How many rewarded videos of one kind were watched to the end.
@@ -49,7 +49,7 @@ struct RewardedAdCompletionInfo {
     std::string key;  // The name of an AdRewardType.
     int count = 0;
 
-    JSON_FIELDS(key, count)
+    JSON_LENIENT_FIELDS(key, count)
 };
 
 }  // namespace torvane

@@ -97,7 +97,7 @@ void Parameters::Fields(JsonArchive& json) {
     JSON_EACH(json, gemAmounts, cashPrices, cashAmounts, carEngineFactor, carTransmissionFactor, carMileageFactor,
               auctionPriceIncreaseFactor)
     SellChanceWeights::Fields(json);
-    if (!json.IsReading()) json("economyData", economyData);
+    json("economyData", LenientField{economyData});
     JSON_EACH(json, dailySpinData, startingPriceMultipliers, carSpecifications, notificationsEnabled,
               speedUpCashOptionEnabled, additionalIapEnabled, clientWithMatchingCarProportion,
               clientWithMatchingStyleProportion, notificationMessage, numberOfAdvertisingCampaigns, allGaragesUnlocked,
@@ -174,20 +174,6 @@ std::vector<std::string> Parameters::KeepWorkingValues(const Parameters& inForce
     check.Keep("welcomePackDurationInMinutes", &Parameters::welcomePackDurationInMinutes,
                kWelcomePackMinutes.Holds(welcomePackDurationInMinutes), kWelcomePackMinutes.Text());
     return std::move(check.refused);
-}
-
-std::optional<EconomyData> ReadEconomyData(std::string_view replyText, std::string& error) {
-    struct Response {
-        std::optional<EconomyData> economyData;
-        JSON_FIELDS(economyData)
-    };
-    struct Reply {
-        Response response;
-        JSON_FIELDS(response)
-    };
-    error.clear();
-    std::optional<Reply> reply = FromJson<Reply>(replyText, &error);
-    return reply ? reply->response.economyData : std::nullopt;
 }
 
 }  // namespace torvane

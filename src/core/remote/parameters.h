@@ -76,7 +76,7 @@ struct Parameters : SellChanceWeights {
     // What one gem is worth in cash at the shop's smallest cash pack. The reply's ranges keep both above 0.
     float CashPerGem() const { return static_cast<float>(cashAmounts[0]) / static_cast<float>(cashPrices[0]); }
 
-    // The economy record is read on its own (see ReadEconomyData), so that a damaged one is refused alone.
+    // The economy record stands alone, so that a damaged one is refused whole and the rest of the reply is taken.
     void Fields(JsonArchive& json);
 
     // A reply comes from a server that can be mistyped: puts back the value in force for each value of this record
@@ -84,9 +84,5 @@ struct Parameters : SellChanceWeights {
     // may leave out (0 for a factor, an empty list) are in range, since they replace nothing.
     std::vector<std::string> KeepWorkingValues(const Parameters& inForce);
 };
-
-// The "economyData" of a reply's "response": nothing when the reply holds none; an error when the record is damaged
-// or out of range.
-std::optional<EconomyData> ReadEconomyData(std::string_view replyText, std::string& error);
 
 }  // namespace torvane

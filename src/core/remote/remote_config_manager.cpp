@@ -44,16 +44,16 @@ void RemoteConfigManager::Awake() {
 
 bool RemoteConfigManager::ApplyReply(std::string_view text) {
     std::string error;
-    std::optional<ConfigReply> reply = FromJson<ConfigReply>(text, &error);
+    std::vector<std::string> refusedRecords;
+    std::optional<ConfigReply> reply = FromJson<ConfigReply>(text, &error, {}, &refusedRecords);
     if (!reply) {
         ReportWarning("The remote configuration was ignored: " + error);
         return false;
     }
     // A mistyped server must not wreck a running economy: what cannot work is refused alone, and the rest is taken.
+    for (const std::string& refusal : refusedRecords) ReportWarning("A remote record was refused: " + refusal);
     for (const std::string& refusal : reply->response.KeepWorkingValues(parameters))
         ReportWarning("A remote value was refused: " + refusal);
-    reply->response.economyData = ReadEconomyData(text, error);
-    if (!error.empty()) ReportWarning("The remote economyData was refused: " + error);
 
     parameters = std::move(reply->response);
     if (parameters.economyData) EconomyManager::Data() = *parameters.economyData;

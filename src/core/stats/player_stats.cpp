@@ -18,8 +18,8 @@ std::string Transaction::ToString() const {
 
 void Transaction::Fields(JsonArchive& json) {
     std::string timeStampSerialized = json.IsReading() ? "" : timeStamp.ToBinaryText();
-    JSON_EACH(json, id, transactionType, attempts, transactionValue, carData, clientID, clientBudget,
-              clientRequestedCar, walletBalance, garageValue, timeStampSerialized)
+    JSON_LENIENT_EACH(json, id, transactionType, attempts, transactionValue, carData, clientID, clientBudget,
+                      clientRequestedCar, walletBalance, garageValue, timeStampSerialized)
     if (!json.IsReading()) return;
     timeStamp = DateTime::FromBinaryText(timeStampSerialized).value_or(DateTime());
     if (!carData) carData = std::make_shared<CarData>();
@@ -56,6 +56,8 @@ void PlayerStats::Load() {
     std::optional<PlayerStatsData> stored = ReadOrKeep<PlayerStatsData>(kPlayerStatsKey, text);
     wasUnreadable = !stored && HoldsDocument(text);
     data = std::move(stored).value_or(PlayerStatsData());
+    // An entry that was not even a record is left out: it has no car, and no time to chart it at.
+    std::erase_if(data.transactions, [](const Transaction& transaction) { return !transaction.carData; });
 }
 
 void PlayerStats::Awake() {

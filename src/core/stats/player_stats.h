@@ -38,7 +38,7 @@ struct Transaction {
 struct PlayerStatsData {
     std::vector<Transaction> transactions;  // Oldest first.
 
-    JSON_FIELDS(transactions)
+    JSON_LENIENT_FIELDS(transactions)
 };
 
 class PlayerStats : public Component, public Singleton<PlayerStats> {

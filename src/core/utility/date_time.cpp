@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "core/utility/saturating.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane::Utility {
 namespace {

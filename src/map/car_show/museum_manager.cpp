@@ -4,6 +4,7 @@
 #include "core/utility/list_extensions.h"
 #include "platform/json/config.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/saturating.h"
 #include "ui/sound/audio_manager.h"
 
 namespace torvane {
@@ -26,7 +27,7 @@ bool MuseumManager::IsUnlocked(const std::string& carName) {
 void MuseumManager::UnlockCar(const std::string& carToUnlock) const {
     if (IsUnlocked(carToUnlock)) return LogError("Car already unlocked!");
     UnlockedClassicCars().push_back(carToUnlock);
-    ++InventoryManager::Profile().lastSessionInfo.classicCarsFound;
+    AddSaturating(InventoryManager::Profile().lastSessionInfo.classicCarsFound, 1);
     NewClassicCarUnlocked.Raise();
     if (IsCarShowAvailable()) CarShowIsAvailable.Raise();
 }

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "core/inventory/inventory_manager.h"
-#include "platform/graphics/utf8.h"
 #include "platform/json/config.h"
 #include "platform/runtime/assets.h"
+#include "platform/text/graphemes.h"
 
 namespace torvane {
 
@@ -64,7 +64,8 @@ std::string CustomizationManager::GetDealershipName() const {
         std::ranges::all_of(name.substr(at + 2), [](char digit) { return digit >= '0' && digit <= '9'; })) {
         name = name.substr(0, at);
     }
-    return CountCharacters(name) <= kLongestShownName ? std::string(name) : CustomizationData().dealershipName;
+    const bool fits = CountGraphemes(name) <= kLongestShownName && HasVisibleCharacter(name);
+    return fits ? std::string(name) : CustomizationData().dealershipName;
 }
 
 }  // namespace torvane

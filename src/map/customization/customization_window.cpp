@@ -7,6 +7,7 @@
 #include "map/customization/customization_tile.h"
 #include "platform/kit/choices.h"
 #include "platform/kit/text_field.h"
+#include "platform/text/graphemes.h"
 #include "platform/text/profanity_filter.h"
 #include "ui/dialogs/confirm_popup.h"
 #include "ui/dialogs/dialog_window.h"
@@ -90,7 +91,8 @@ void CustomizationWindow::ShowName(const std::string& dealershipName) {
 
 void CustomizationWindow::ApplyButton() {
     const std::string name = layout.inputText->Text();
-    if (PerGame<ProfanityFilter>().ContainsProfanity(name)) {
+    // A name that nothing of shows would leave the signs blank.
+    if (!HasVisibleCharacter(name) || PerGame<ProfanityFilter>().ContainsProfanity(name)) {
         DialogWindow::Instance().Show("That name contains inappropriate language and cannot be used.", "Language!");
         return;
     }

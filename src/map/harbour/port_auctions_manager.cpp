@@ -6,12 +6,12 @@
 #include "core/cars/car_generators.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/remote/remote_config_manager.h"
-#include "core/utility/saturating.h"
 #include "map/car_show/museum_manager.h"
 #include "platform/json/config.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {
@@ -35,7 +35,7 @@ void AddToSavedProfile(PlayerProfile& profile, const DrawnPortContainerReward& r
         if (reward.carData) profile.AddCar(reward.carData);
     } else if (!MuseumManager::IsUnlocked(reward.classicCarData.carName)) {
         profile.unlockedClassicCars.push_back(reward.classicCarData.carName);
-        ++profile.lastSessionInfo.classicCarsFound;
+        AddSaturating(profile.lastSessionInfo.classicCarsFound, 1);
     }
 }
 

@@ -123,6 +123,10 @@ void PortAuctionsTutorial::HintAtMoreAuctions() {
             // Both ways to take the container close the hint; a sold one's marker keeps them from being pressed.
             hint.objectsToHighlight.insert(hint.objectsToHighlight.end(),
                                            {panel, panel->layout.startButton, panel->layout.buyButton});
+            // The bubble stands low, but off the containers it names where the screen has room, and never on their
+            // buttons.
+            hint.keepClearOf.insert(hint.keepClearOf.end(), {panel->layout.startButton, panel->layout.buyButton});
+            hint.keepClearOf.insert(hint.keepClearOf.begin(), panel);
             // Paled, so that the title stays readable.
             if (PortAuctionsManager::ContainersAvailable()[index]) Pulse(*panel, color.Lighter(0.6f));
         }

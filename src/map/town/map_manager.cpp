@@ -17,6 +17,7 @@
 #include "platform/json/config.h"
 #include "platform/kit/theme.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/saturating.h"
 #include "platform/scene3d/camera.h"
 #include "platform/scene3d/world3d.h"
 #include "platform/widgets/canvas.h"
@@ -134,7 +135,8 @@ void MapManager::TryShowMapIntroduction() {
         InventoryManager::Instance().TryShowShopIntroduction();
         return;
     }
-    if (++profile.mapShowTutorialCount < kShowsBeforeHint || Hooks<MapHarbourHooks>().IsAuctionWindowShown()) return;
+    AddSaturating(profile.mapShowTutorialCount, 1);
+    if (profile.mapShowTutorialCount < kShowsBeforeHint || Hooks<MapHarbourHooks>().IsAuctionWindowShown()) return;
     Hooks<MapInterfaceHooks>().ShowAssistantHint("You can buy any car from a map, just tap it and negotiate a price!",
                                                  Guard([this] { TrySetMapIntroduced(); }));
     AnalyticsManager::Instance().LogCustomEvent("map-buy-car-tutorial-popup-shown", "1");

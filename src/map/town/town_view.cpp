@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kLabelFadeSeconds = 0.15f;
 constexpr float kWidestLabel = 700;
-// How far the pill stands above its point, and the room it keeps under what it moves down from.
+// How far the pill stands above its point, and the room it keeps from what it moves away from.
 constexpr float kLabelLift = 16;
 constexpr float kClearance = 12;
 constexpr int kMostMoves = 4;
@@ -110,54 +110,101 @@ void TownView::LateUpdate() {
     const float step = Time().RealDelta() / kLabelFadeSeconds;
     labels->SetAlpha(Clamp01(labels->Alpha() + (map.camera->orthographic ? step : -step)));
     labels->SetActive(labels->Alpha() > 0);
-    if (labels->IsActive()) MoveLabelsFromUnderOverlays();
+    if (labels->IsActive()) PlaceLabels();
 }
 
-void TownView::MoveLabelsFromUnderOverlays() {
-    std::vector<Rect> covers;
+namespace {
+
+bool IsFreeOf(const Rect& place, const std::vector<Rect>& taken) {
+    return std::ranges::none_of(taken, [&](const Rect& rect) { return !place.Intersection(rect).IsEmpty(); });
+}
+
+// Moves the rectangle by the least that puts it wholly inside `bounds`.
+Rect KeptInside(Rect place, const Rect& bounds) {
+    place.x = std::clamp(place.x, bounds.x, std::max(bounds.x, bounds.Max().x - place.w));
+    place.y = std::clamp(place.y, bounds.y, std::max(bounds.y, bounds.Max().y - place.h));
+    return place;
+}
+
+// The nearest place to `wanted` inside `bounds` that lies on none of `taken`, found by stepping just past what is in
+// the way on each of its four sides, a few steps deep; the nearest inside when no step finds room.
+Rect NearestFreePlace(const Rect& wanted, const Rect& bounds, const std::vector<Rect>& taken) {
+    const Rect inside = KeptInside(wanted, bounds);
+    if (IsFreeOf(inside, taken)) return inside;
+    std::vector<Rect> tried{inside};
+    std::optional<Rect> best;
+    const auto distance = [&](const Rect& place) { return glm::length(place.Min() - wanted.Min()); };
+    std::size_t from = 0;
+    for (int depth = 0; depth < kMostMoves; ++depth) {
+        const std::size_t until = tried.size();
+        for (; from < until; ++from) {
+            const Rect place = tried[from];
+            const auto cover =
+                std::ranges::find_if(taken, [&](const Rect& rect) { return !place.Intersection(rect).IsEmpty(); });
+            if (cover == taken.end()) continue;
+            for (const Vec2 way :
+                 {Vec2{cover->Max().x + kClearance - place.x, 0}, Vec2{cover->x - kClearance - place.Max().x, 0},
+                  Vec2{0, cover->Max().y + kClearance - place.y}, Vec2{0, cover->y - kClearance - place.Max().y}}) {
+                const Rect moved = KeptInside(place.Moved(way), bounds);
+                if (best && distance(moved) >= distance(*best)) continue;
+                if (IsFreeOf(moved, taken)) {
+                    best = moved;
+                } else {
+                    tried.push_back(moved);
+                }
+            }
+        }
+    }
+    return best.value_or(inside);
+}
+
+}  // namespace
+
+void TownView::PlaceLabels() {
+    std::vector<Rect> taken;
     for (const Handle<Widget>& overlay : overlays) {
         if (!overlay || !overlay->IsActiveInHierarchy()) continue;
         for (Widget* item : overlay->Children<Widget>()) {
-            if (item->IsActiveInHierarchy()) covers.push_back(item->CanvasRect());
+            if (item->IsActiveInHierarchy()) taken.push_back(item->CanvasRect());
         }
     }
-    for (PlacedLabel& label : placedLabels) {
-        const Rect natural = label.pill->CanvasRect().Moved(-label.shift);
-        Rect place = natural;
-        // Out by the shortest way that keeps it on the screen: aside, or down, but never up under the top bar. Once on
-        // its way it keeps to it, so that it cannot swing between two covers.
-        std::optional<std::size_t> way;
-        for (int move = 0; move < kMostMoves; ++move) {
-            const auto cover =
-                std::ranges::find_if(covers, [&](const Rect& rect) { return !place.Intersection(rect).IsEmpty(); });
-            if (cover == covers.end()) break;
-            const std::array<Vec2, 3> ways{Vec2{cover->Max().x + kClearance - place.x, 0},
-                                           Vec2{cover->x - kClearance - place.Max().x, 0},
-                                           Vec2{0, cover->Max().y + kClearance - place.y}};
-            if (!way) {
-                const auto fits = [&](std::size_t index) {
-                    const Rect moved = place.Moved(ways.at(index));
-                    return moved.x >= 0 && moved.Max().x <= GetCanvas().Size().x;
-                };
-                for (std::size_t index = 0; index < ways.size(); ++index) {
-                    if (fits(index) && (!way || glm::length(ways.at(index)) < glm::length(ways.at(*way)))) way = index;
-                }
-            }
-            place = place.Moved(ways.at(way.value_or(2)));
+    const Rect town = ParentWidget()->CanvasRect().Inset(Insets(kClearance / 2));
+    for (LabelPlace& place : labelPlaces) {
+        // The anchors follow the camera at the end of the frame; this frame's labels are placed from where it is now.
+        const std::optional<Vec2> point = map.camera->WorldToScreen(place.worldPoint);
+        const bool inSight = point && town.Contains(*point);
+        for (Widget* anchor : place.anchors) {
+            anchor->SetActive(inSight);
+            if (inSight) anchor->SetCanvasCenter(*point);
         }
-        const Vec2 shift = place.Min() - natural.Min();
-        if (shift == label.shift) continue;
-        label.shift = shift;
-        label.pill->At(anchor::kBottom, shift - Vec2(0, kLabelLift));
+        if (!inSight) continue;
+        std::optional<Rect> natural;
+        for (Widget* pill : place.pills) {
+            if (!pill->IsActiveInHierarchy()) continue;
+            const Rect own = pill->CanvasRect().Moved(-place.shift);
+            natural =
+                natural ? Rect::Between(glm::min(natural->Min(), own.Min()), glm::max(natural->Max(), own.Max())) : own;
+        }
+        if (!natural) continue;
+        const Rect placed = NearestFreePlace(*natural, town, taken);
+        taken.push_back(placed);
+        const Vec2 shift = placed.Min() - natural->Min();
+        if (shift == place.shift) continue;
+        for (Widget* pill : place.pills) pill->SetPosition(pill->Position() - place.shift + shift);
+        place.shift = shift;
     }
 }
 
 Label& TownView::AddLabel(Vec3 worldPoint, std::string text, Action onTap) {
-    Button& pill = labels->Add<WorldAnchor>(*map.camera, worldPoint).Width(kWidestLabel).Add<Button>().Silent();
+    WorldAnchor& anchor = labels->Add<WorldAnchor>(*map.camera, worldPoint);
+    Button& pill = anchor.Width(kWidestLabel).Add<Button>().Silent();
     pill.At(anchor::kBottom, {0, -kLabelLift}).Height(66).Row(12).Padding({26, 0}).Background(theme::kWhite, kRound);
     pill.Shadow(theme::kInk.WithAlpha(0.22f), 5).IgnoresTouch(!onTap).Named("label");
     if (onTap) pill.OnClick(*this, std::move(onTap));
-    placedLabels.push_back({&pill});
+    auto place = std::ranges::find(labelPlaces, worldPoint, &LabelPlace::worldPoint);
+    if (place == labelPlaces.end()) place = labelPlaces.insert(place, {worldPoint});
+    place->anchors.push_back(&anchor);
+    place->pills.push_back(&pill);
     pill.Add<Polygon>(theme::kWhite, std::vector<Vec2>{{0, 0}, {1, 0}, {0.5f, 1}})
         .Size(32, 20)
         .Floating()

@@ -25,7 +25,9 @@ public:
     Label& AddLabel(Vec3 worldPoint, std::string text, Action onTap = {});
 
     // The widgets inside `overlay`, such as the map's badges, stand over the town: a label that would lie under one of
-    // them moves aside or down to just clear of it, so that it can still be read and tapped.
+    // them moves aside, down or up to just clear of it, so that it can still be read and tapped. Labels also keep off
+    // each other and inside the town's part of the screen; the labels of one place move together, each keeping the
+    // offset that its owner gave it, and they are hidden while that place is out of sight.
     void KeepLabelsClearOf(Widget& overlay) { overlays.emplace_back(&overlay); }
 
     // For an opaque window that covers the town without leaving the Map view.
@@ -39,22 +41,24 @@ private:
     void Start() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void MoveLabelsFromUnderOverlays();
+    void PlaceLabels();
     void AddBuildingLabel(InteractiveBuilding& building);
     void ShowNameAndLogo();
     bool IsOnTown(Vec2 canvasPoint) const;
     // Drawn only while the map is shown and nothing covers it.
     void ShowIfSeen();
 
-    struct PlacedLabel {
-        Widget* pill;
-        // How far it stands from its own place.
+    // The labels over one point of the town.
+    struct LabelPlace {
+        Vec3 worldPoint;
+        std::vector<Widget*> anchors, pills;
+        // How far its labels stand from where their owners put them.
         Vec2 shift{0};
     };
 
     MapManager& map;
     Widget* labels;
-    std::vector<PlacedLabel> placedLabels;
+    std::vector<LabelPlace> labelPlaces;
     std::vector<Handle<Widget>> overlays;
     Label* dealershipName = nullptr;
     Image* dealershipLogo = nullptr;

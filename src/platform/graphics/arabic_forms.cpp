@@ -1,69 +1,31 @@
 #include "platform/graphics/arabic_forms.h"
 
-#include <algorithm>
-#include <string_view>
+#include <unicode/uchar.h>
+#include <unicode/ushape.h>
+
+#include "platform/text/icu.h"
 
 namespace torvane {
 namespace {
 
-enum Form { kIsolated, kFinal, kInitial, kMedial };
+constexpr char32_t kLam = 0x0644;
+// In the order typed, a lam and its alef shrinking to their one ligature: both are the library's defaults.
+constexpr std::uint32_t kShaping = U_SHAPE_LETTERS_SHAPE;
 
-constexpr char32_t kHamza = 0x0621, kYeh = 0x064A, kTatweel = 0x0640, kLam = 0x0644;
-
-// How many forms each letter from hamza to yeh has, in order from U+FE80: 1 joins nothing, 2 only the letter before
-// it, 4 both sides.
-constexpr std::string_view kFormCounts = "122224242444442222444444440000004444444224";
-
-struct ExtraLetter {
-    char32_t code, firstForm;
-    int forms;
-};
-// Persian's own letters, whose forms lie elsewhere.
-constexpr ExtraLetter kExtraLetters[] = {{0x067E, 0xFB56, 4}, {0x0686, 0xFB7A, 4}, {0x0698, 0xFB8A, 2},
-                                         {0x06A9, 0xFB8E, 4}, {0x06AF, 0xFB92, 4}, {0x06CC, 0xFBFC, 4}};
-
-struct Letter {
-    char32_t firstForm = 0;
-    int forms = 0;
-};
-
-Letter LetterOf(char32_t code) {
-    if (code >= kHamza && code <= kYeh) {
-        char32_t first = 0xFE80;
-        for (char32_t before = kHamza; before < code; ++before) first += kFormCounts[before - kHamza] - '0';
-        return {first, kFormCounts[code - kHamza] - '0'};
-    }
-    const auto* extra = std::ranges::find(kExtraLetters, code, &ExtraLetter::code);
-    return extra == std::end(kExtraLetters) ? Letter{} : Letter{extra->firstForm, extra->forms};
+bool IsLamAlef(char32_t code) {
+    return code >= 0xFEF5 && code <= 0xFEFC;
 }
 
-// Vowel marks and the like sit on a letter and do not break its joins.
+// Vowel marks and the like sit on a letter: they neither break its joins nor take forms of their own.
 bool IsMark(char32_t code) {
-    return (code >= 0x064B && code <= 0x065F) || code == 0x0670 || (code >= 0x06D6 && code <= 0x06ED);
+    return (U_GET_GC_MASK(static_cast<UChar32>(code)) & U_GC_MN_MASK) != 0;
 }
 
-bool JoinsNext(char32_t code) {
-    return code == kTatweel || LetterOf(code).forms == 4;
-}
-
-bool JoinsPrevious(char32_t code) {
-    return code == kTatweel || LetterOf(code).forms >= 2;
-}
-
-// The ligature of lam with this alef, isolated; the final form follows it.
-char32_t LamAlef(char32_t alef) {
-    switch (alef) {
-        case 0x0622:
-            return 0xFEF5;
-        case 0x0623:
-            return 0xFEF7;
-        case 0x0625:
-            return 0xFEF9;
-        case 0x0627:
-            return 0xFEFB;
-        default:
-            return 0;
-    }
+std::vector<ShapedCharacter> AsTyped(std::span<const char32_t> text) {
+    std::vector<ShapedCharacter> shaped;
+    shaped.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) shaped.push_back({text[at], at});
+    return shaped;
 }
 
 }  // namespace
@@ -73,35 +35,28 @@ bool IsArabic(char32_t code) {
 }
 
 std::vector<ShapedCharacter> ShapeArabic(std::span<const char32_t> text) {
-    const auto neighbour = [&](std::size_t at, int step) -> char32_t {
-        for (auto i = static_cast<std::ptrdiff_t>(at) + step; i >= 0 && i < std::ssize(text); i += step) {
-            if (!IsMark(text[static_cast<std::size_t>(i)])) return text[static_cast<std::size_t>(i)];
-        }
-        return 0;
-    };
+    const std::u16string typed = icu::Utf16(text);
+    std::u16string joined(typed.size(), u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length = u_shapeArabic(typed.data(), static_cast<std::int32_t>(typed.size()), joined.data(),
+                                              static_cast<std::int32_t>(joined.size()), kShaping, &status);
+    if (U_FAILURE(status)) return AsTyped(text);
+    joined.resize(static_cast<std::size_t>(length));
+
+    // The shaping keeps every character in its place but the alef of a ligature, which goes after the marks between.
     std::vector<ShapedCharacter> shaped;
     shaped.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char32_t code = text[at];
-        const Letter letter = LetterOf(code);
-        if (letter.forms == 0) {
-            shaped.push_back({code, at});
-            continue;
+    std::size_t at = 0;
+    bool dropsAlef = false;
+    for (const char32_t code : icu::Utf32(joined)) {
+        if (dropsAlef && at < text.size() && !IsMark(text[at])) {
+            ++at;
+            dropsAlef = false;
         }
-        const bool joinsBefore = JoinsNext(neighbour(at, -1));
-        const char32_t next = neighbour(at, 1);
-        if (code == kLam && LamAlef(next)) {
-            shaped.push_back({LamAlef(next) + (joinsBefore ? 1 : 0), at});
-            // Its marks stay, on the ligature; the alef goes.
-            while (++at < text.size() && text[at] != next) shaped.push_back({text[at], at});
-            continue;
-        }
-        const bool joinsAfter = letter.forms == 4 && JoinsPrevious(next);
-        const Form form = letter.forms == 1 ? kIsolated
-                          : joinsBefore     ? (joinsAfter ? kMedial : kFinal)
-                          : joinsAfter      ? kInitial
-                                            : kIsolated;
-        shaped.push_back({letter.firstForm + (form < letter.forms ? form : kIsolated), at});
+        if (at == text.size()) break;
+        dropsAlef = dropsAlef || (text[at] == kLam && IsLamAlef(code));
+        shaped.push_back({IsMark(text[at]) ? text[at] : code, at});
+        ++at;
     }
     return shaped;
 }

@@ -1,83 +1,81 @@
 #include "platform/graphics/bidi.h"
 
 #include <algorithm>
-#include <numeric>
+#include <memory>
+
+#include <unicode/ubidi.h>
+#include <unicode/uchar.h>
+
+#include "platform/text/icu.h"
 
 namespace torvane {
 namespace {
 
-enum class Kind { LeftToRight, RightToLeft, Number, Neutral };
+// Below Hebrew, every character reads from the left or takes the direction around it, so such a text is seen as typed.
+constexpr char32_t kFirstRightToLeft = 0x0590;
 
-Kind KindOf(char32_t code) {
-    if (IsRightToLeft(code)) return Kind::RightToLeft;
-    if ((code >= '0' && code <= '9') || (code >= 0x0660 && code <= 0x0669) || (code >= 0x06F0 && code <= 0x06F9)) {
-        return Kind::Number;
-    }
-    const bool isAsciiLetter = (code | 0x20) >= 'a' && (code | 0x20) <= 'z';
-    const bool isPunctuationOrSymbol = (code < 0xC0 && !isAsciiLetter) || (code >= 0x2000 && code <= 0x2BFF) ||
-                                       (code >= 0x3000 && code <= 0x303F) || code >= 0x1F000;
-    return isPunctuationOrSymbol ? Kind::Neutral : Kind::LeftToRight;
+bool IsLeftToRightOnly(std::span<const char32_t> codes) {
+    return std::ranges::all_of(codes, [](char32_t code) { return code < kFirstRightToLeft; });
 }
 
-// Reverses each run of characters of one of the kinds, with what may join them between two of its members.
-void ReverseRuns(std::vector<std::size_t>& order, const std::vector<Kind>& kinds, auto isMember, auto joins) {
-    for (std::size_t at = 0; at < order.size();) {
-        if (!isMember(kinds[order[at]])) {
-            ++at;
-            continue;
-        }
-        std::size_t end = at + 1, last = at;
-        for (; end < order.size() && (isMember(kinds[order[end]]) || joins(order[end])); ++end) {
-            if (isMember(kinds[order[end]])) last = end;
-        }
-        std::reverse(order.begin() + static_cast<std::ptrdiff_t>(at),
-                     order.begin() + static_cast<std::ptrdiff_t>(last + 1));
-        at = last + 1;
-    }
+using Bidi = std::unique_ptr<UBiDi, decltype(&ubidi_close)>;
+
+// The paragraph and the line within it; kept, so that their memory is taken once.
+UBiDi* Algorithm() {
+    static const Bidi bidi(ubidi_open(), &ubidi_close);
+    return bidi.get();
+}
+
+UBiDi* LineAlgorithm() {
+    static const Bidi line(ubidi_open(), &ubidi_close);
+    return line.get();
 }
 
 }  // namespace
 
-bool IsRightToLeft(char32_t code) {
-    // Hebrew, Arabic, Syriac, Thaana, N'Ko and their neighbours, and the presentation forms of Hebrew and Arabic.
-    return (code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFDFF) ||
-           (code >= 0xFE70 && code <= 0xFEFF) || (code >= 0x10800 && code <= 0x10FFF) ||
-           (code >= 0x1E800 && code <= 0x1EFFF);
+SeenLine OrderLine(std::span<const char32_t> paragraph, std::size_t begin, std::size_t end) {
+    SeenLine seen;
+    seen.characters.reserve(end - begin);
+    const auto asTyped = [&] {
+        for (std::size_t at = begin; at < end; ++at) seen.characters.push_back({at, paragraph[at]});
+        return seen;
+    };
+    if (IsLeftToRightOnly(paragraph) || !Algorithm() || !LineAlgorithm()) return asTyped();
+
+    std::vector<std::size_t> characterOfUnit;
+    const std::u16string text = icu::Utf16(paragraph, &characterOfUnit);
+    const auto unitOf = [&](std::size_t character) {
+        return static_cast<std::int32_t>(std::ranges::lower_bound(characterOfUnit, character) -
+                                         characterOfUnit.begin());
+    };
+    UBiDi* bidi = Algorithm();
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(bidi, text.data(), static_cast<std::int32_t>(text.size()), UBIDI_DEFAULT_LTR, nullptr, &status);
+    seen.rightToLeft = ubidi_getParaLevel(bidi) % 2 == 1;
+    UBiDi* line = LineAlgorithm();
+    const std::int32_t firstUnit = unitOf(begin);
+    ubidi_setLine(bidi, firstUnit, unitOf(end), line, &status);
+    const std::int32_t length = U_SUCCESS(status) ? ubidi_getProcessedLength(line) : 0;
+    std::vector<std::int32_t> map(static_cast<std::size_t>(length));
+    if (length > 0) ubidi_getVisualMap(line, map.data(), &status);
+    if (U_FAILURE(status)) return asTyped();
+
+    for (const std::int32_t logical : map) {
+        const std::size_t typed =
+            characterOfUnit[static_cast<std::size_t>(firstUnit) + static_cast<std::size_t>(logical)];
+        // The two halves of a surrogate pair are next to each other, in either order.
+        if (!seen.characters.empty() && seen.characters.back().typed == typed) continue;
+        const bool mirrors = ubidi_getLevelAt(line, logical) % 2 == 1;
+        const auto code = static_cast<UChar32>(paragraph[typed]);
+        seen.characters.push_back({typed, static_cast<char32_t>(mirrors ? u_charMirror(code) : code)});
+    }
+    return seen;
 }
 
-bool HasRightToLeft(std::span<const char32_t> line) {
-    return std::ranges::any_of(line, IsRightToLeft);
-}
-
-std::vector<std::size_t> VisualOrder(std::span<const char32_t> line) {
-    std::vector<Kind> kinds(line.size());
-    std::ranges::transform(line, kinds.begin(), KindOf);
-    const auto isStrong = [](Kind kind) { return kind == Kind::LeftToRight || kind == Kind::RightToLeft; };
-    const auto first = std::ranges::find_if(kinds, isStrong);
-    const bool fromRight = first != kinds.end() && *first == Kind::RightToLeft;
-    // A number after a Latin word belongs to it, as in "Route 66".
-    Kind last = fromRight ? Kind::RightToLeft : Kind::LeftToRight;
-    for (Kind& kind : kinds) {
-        if (isStrong(kind)) last = kind;
-        if (kind == Kind::Number && last == Kind::LeftToRight) kind = Kind::LeftToRight;
-    }
-
-    std::vector<std::size_t> order(line.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    const auto isNeutral = [&](std::size_t index) { return kinds[index] == Kind::Neutral; };
-    const auto isSeparator = [&](std::size_t index) { return line[index] == '.' || line[index] == ','; };
-    const auto isNumber = [](Kind kind) { return kind == Kind::Number; };
-    if (fromRight) {
-        std::ranges::reverse(order);
-        ReverseRuns(
-            order, kinds, [](Kind kind) { return kind != Kind::RightToLeft && kind != Kind::Neutral; }, isNeutral);
-    } else {
-        ReverseRuns(
-            order, kinds, [](Kind kind) { return kind == Kind::RightToLeft || kind == Kind::Number; }, isNeutral);
-    }
-    // Numbers among right-to-left letters read from the left all the same.
-    if (!fromRight) ReverseRuns(order, kinds, isNumber, isSeparator);
-    return order;
+bool ReadsFromRight(std::string_view utf8) {
+    if (std::ranges::all_of(utf8, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) return false;
+    const std::u16string text = icu::Utf16(utf8);
+    return ubidi_getBaseDirection(text.data(), static_cast<std::int32_t>(text.size())) == UBIDI_RTL;
 }
 
 }  // namespace torvane

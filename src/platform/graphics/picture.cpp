@@ -5,11 +5,10 @@
 #include <map>
 #include <optional>
 
-#include "platform/graphics/arabic_forms.h"
-#include "platform/graphics/bidi.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/raster_cache.h"
+#include "platform/graphics/text_content.h"
 #include "platform/graphics/utf8.h"
 #include "platform/runtime/assets.h"
 #include "platform/runtime/log.h"
@@ -165,30 +164,18 @@ Sprite DecodePicture(std::string_view bytes) {
 }
 
 Sprite TextPlate(std::string_view text, Vec2 size, Color ground) {
-    Font& font = Font::Of(FontWeight::Black);
-    std::u32string codes;
-    float ems = 0;
-    while (!text.empty()) codes += TakeCharacter(text);
-    if (std::ranges::any_of(codes, IsArabic)) {
-        std::u32string joined;
-        for (const ShapedCharacter& character : ShapeArabic(codes)) joined += character.code;
-        codes = std::move(joined);
-    }
-    if (HasRightToLeft(codes)) {
-        std::u32string seen;
-        for (const std::size_t at : VisualOrder(codes)) seen += codes[at];
-        codes = std::move(seen);
-    }
-    for (const char32_t code : codes) ems += font.Advance(code);
+    // Laid out at a size of one, so that its measures are in ems.
+    const TextLayout layout(text, {.size = 1, .weight = FontWeight::Black, .rich = false});
+    const float ems = layout.Size().x;
     const float letterSize = std::min(size.y * 0.8f, size.x * 0.92f / std::max(ems, 1.0f));
 
     Bitmap plate(static_cast<int>(size.x), static_cast<int>(size.y));
     std::ranges::fill(plate.pixels, ToPixel(ground));
-    Vec2 pen = (size + Vec2(-ems, Font::kCapHeight) * letterSize) / 2.0f;
-    for (const char32_t code : codes) {
-        const GlyphBitmap glyph = font.Rasterize(code, letterSize, 0);
-        DrawOver(plate, glyph.bitmap, glm::ivec2(pen) + glyph.offset);
-        pen.x += font.Advance(code) * letterSize;
+    Font& font = Font::Of(FontWeight::Black);
+    const Vec2 corner = (size + Vec2(-ems, Font::kCapHeight) * letterSize) / 2.0f;
+    for (const PlacedCharacter& character : layout.GetContent()->characters) {
+        const GlyphBitmap glyph = font.Rasterize(character.code, letterSize, 0);
+        DrawOver(plate, glyph.bitmap, glm::ivec2(corner + Vec2(character.pen.x * letterSize, 0)) + glyph.offset);
     }
     return std::make_shared<Photo>(plate);
 }

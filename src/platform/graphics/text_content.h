@@ -21,6 +21,7 @@ struct TextLayout::Content {
     std::vector<PlacedCharacter> characters;
     std::vector<std::string> links;
     Vec2 size{0};
+    bool readsFromRight = false;
 };
 
 }  // namespace torvane

@@ -62,13 +62,18 @@ public:
         }
 
         const float width = Width();
-        const float alignment = style.align == Align::Center ? 0.5f : style.align == Align::End ? 1.0f : 0.0f;
         content.characters.reserve(characters.size() + 1);
         float top = 0;
+        // Below Hebrew, all is seen as typed, from the left.
+        SeenLine seen;
+        const float leftToRightAlignment = AlignmentOf(false);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const Line& line = lines[i];
             if (i > 0) top += line.size * kLineGap;
+            if (mayNeedArranging) seen = InOrderSeen(line);
+            if (i == 0) content.readsFromRight = seen.rightToLeft;
             // The capitals are centred in the line, so that a caption sits well in its button.
+            const float alignment = seen.rightToLeft ? AlignmentOf(true) : leftToRightAlignment;
             Vec2 pen((width - line.width) * alignment, top + line.size * (kLineHeight + Font::kCapHeight) / 2);
             const auto put = [&](PlacedCharacter character) {
                 character.pen = pen * scale;
@@ -77,8 +82,20 @@ public:
                 character.advance *= scale;
                 content.characters.push_back(character);
             };
-            PutInOrderSeen(line, put);
-            if (ellipses[i]) put(*ellipses[i]);
+            // The ellipsis ends the line where its reading ends.
+            if (ellipses[i] && seen.rightToLeft) put(*ellipses[i]);
+            if (mayNeedArranging) {
+                for (const auto [typed, code] : seen.characters) {
+                    PlacedCharacter character = characters[typed];
+                    character.code = code;
+                    put(character);
+                }
+            } else {
+                const std::span typed(characters.begin() + static_cast<std::ptrdiff_t>(line.begin),
+                                      line.end - line.begin);
+                for (const PlacedCharacter& character : typed) put(character);
+            }
+            if (ellipses[i] && !seen.rightToLeft) put(*ellipses[i]);
             top += line.size * kLineHeight;
         }
         content.size = Vec2(width, top) * scale;
@@ -99,17 +116,29 @@ private:
     }
 
     // Hebrew and Arabic are stored in the order typed, and shown from the right.
-    void PutInOrderSeen(const Line& line, const auto& put) const {
-        const std::span typed(characters.begin() + static_cast<std::ptrdiff_t>(line.begin), line.end - line.begin);
-        if (!mayNeedArranging || std::ranges::none_of(typed, [](const PlacedCharacter& character) {
-                return IsRightToLeft(character.code);
-            })) {
-            for (const PlacedCharacter& character : typed) put(character);
-            return;
-        }
+    SeenLine InOrderSeen(const Line& line) const {
+        // The paragraph around the line decides its direction.
+        std::size_t begin = line.begin, end = line.end;
+        while (begin > 0 && characters[begin - 1].code != '\n') --begin;
+        while (end < characters.size() && characters[end].code != '\n') ++end;
         std::u32string codes;
-        for (const PlacedCharacter& character : typed) codes += character.code;
-        for (const std::size_t at : VisualOrder(codes)) put(typed[at]);
+        codes.reserve(end - begin);
+        for (std::size_t at = begin; at < end; ++at) codes += characters[at].code;
+        SeenLine seen = OrderLine(codes, line.begin - begin, line.end - begin);
+        for (SeenCharacter& character : seen.characters) character.typed += begin;
+        return seen;
+    }
+
+    // A line that reads from the right starts at the right.
+    float AlignmentOf(bool rightToLeft) const {
+        switch (style.align) {
+            case Align::Center:
+                return 0.5f;
+            case Align::End:
+                return rightToLeft ? 0.0f : 1.0f;
+            default:
+                return rightToLeft ? 1.0f : 0.0f;
+        }
     }
 
     float AdvanceOf(std::size_t index) const {
@@ -220,6 +249,10 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
 
 Vec2 TextLayout::Size() const {
     return content ? content->size : Vec2(0);
+}
+
+bool TextLayout::ReadsFromRight() const {
+    return content && content->readsFromRight;
 }
 
 std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {

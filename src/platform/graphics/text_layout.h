@@ -36,8 +36,11 @@ public:
     // Shrinks to fit the box, down to half its size; what still does not fit ends in an ellipsis.
     TextLayout(std::string_view text, const TextStyle& style, Vec2 box = {kUnbounded, kUnbounded});
 
-    // The widest line by all lines. Lines are aligned within this width, from (0, 0).
+    // The widest line by all lines. Lines are aligned within this width, from (0, 0); one that reads from the right
+    // starts at the right, unless centred.
     Vec2 Size() const;
+    // Whether its first line reads from the right, and so where it starts in a wider box.
+    bool ReadsFromRight() const;
     // The id of the link at a point.
     std::optional<std::string> LinkAt(Vec2 point) const;
 

@@ -36,10 +36,4 @@ void AppendCharacter(std::string& text, char32_t code) {
     for (int rest = length - 2; rest >= 0; --rest) text += static_cast<char>(0x80 | (code >> 6 * rest & 0x3F));
 }
 
-std::size_t CountCharacters(std::string_view text) {
-    std::size_t count = 0;
-    for (; !text.empty(); ++count) TakeCharacter(text);
-    return count;
-}
-
 }  // namespace torvane

@@ -12,7 +12,5 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 // gives the replacement character.
 char32_t TakeCharacter(std::string_view& text);
 void AppendCharacter(std::string& text, char32_t code);
-// Characters as TakeCharacter reads them, so that a limit counts the same wherever it is applied.
-std::size_t CountCharacters(std::string_view text);
 
 }  // namespace torvane

@@ -165,7 +165,6 @@ bool JsonArchive::EnterField(std::string_view key) {
     object.next = (*document)[child].end;
     if (mode == JsonMode::Strict) visited[child] = true;
     if ((*document)[child].kind == Kind::Null) return false;
-    if (frames.size() == 1) ++rootFieldsRead;
     frames.push_back({child, child + 1});
     return true;
 }

@@ -14,7 +14,8 @@
 // An empty optional or pointer is written as a newly constructed value would be.
 //
 // Enumerations are written as integers. One that has a free `EnumNames(Enum)` (see JSON_ENUM) is also read by name.
-// A LenientList is a list whose unreadable elements are left out on reading.
+// A LenientList is a list whose unreadable elements are left out on reading; a LenientField is a field that keeps its
+// default when its value cannot be read.
 #pragma once
 
 #include <array>
@@ -56,6 +57,24 @@ struct LenientList {
     std::vector<T> items;
 };
 
+// A field of a save or a reply that stands alone, so that one damaged value, or one that a later version writes in
+// another form, costs that value and not the document: when tolerant reading finds one that cannot be read (of the
+// wrong kind, or a record that fails its Validate), the field keeps the value it had and the archive notes the entry
+// (see Skipped). An enumeration becomes unknown instead, as if it held a value out of range. In a list each element
+// stands alone the same way: one that cannot be read is a new element, so that the others keep their places. It is
+// written exactly as the field itself. JSON_LENIENT_FIELDS and JSON_LENIENT_EACH wrap every field they name.
+template <class T>
+struct LenientField {
+    T& value;
+};
+template <class T>
+LenientField(T&) -> LenientField<T>;
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+
 template <class Enum>
 concept NamedEnum = requires(Enum value) {
     EnumNames(value);
@@ -87,7 +106,19 @@ public:
         if (!EnterField(key)) return false;
         Map(field);
         Leave();
+        CountRootField();
         return true;
+    }
+
+    // The same for a field that stands alone. False as well when its value could not be read.
+    template <class T>
+    bool operator()(std::string_view key, LenientField<T> field) {
+        if (!IsReading() || mode == JsonMode::Strict) return (*this)(key, field.value);
+        if (!EnterField(key)) return false;
+        const bool read = MapLeniently(field.value);
+        Leave();
+        if (read) CountRootField();
+        return read;
     }
 
     // Rejects the entry being read unless the condition holds.
@@ -184,9 +215,12 @@ public:
 
     std::string TakeText() { return std::move(output); }
 
-    // After reading: how many of the outermost record's fields held a value, and how many keys that object had.
+    // After reading: how many of the outermost record's fields held a readable value, and how many keys that object
+    // had.
     int RootFieldsRead() const { return rootFieldsRead; }
     std::size_t RootKeyCount() const;
+    // After reading: the entries that lenient fields could not read and left alone, each with its path and reason.
+    const std::vector<std::string>& Skipped() const { return skipped; }
 
 private:
     // A value being read, and for a container the child that is expected next.
@@ -200,6 +234,69 @@ private:
         for (unsigned i = 0; i < count; ++i) {
             EnterElement();
             Map(values[i]);
+            Leave();
+        }
+        EndArray();
+    }
+
+    template <class T>
+    static T NewElement() {
+        if constexpr (requires { typename T::element_type; }) {
+            return std::make_shared<typename T::element_type>();
+        } else {
+            return T{};
+        }
+    }
+
+    // Reads the current value, and leaves it as it was when it cannot be read. False then.
+    template <class T>
+    bool MapLeniently(T& value) {
+        // These fail before they change anything: a list fails only when it is none, its elements standing alone.
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+                      IsList<T>::value) {
+            return TryMap(value, [](T&) {});
+        } else {
+            T before = value;
+            return TryMap(value, [&before](T& failed) { failed = std::move(before); });
+        }
+    }
+
+    // Reads the current value; when that fails, notes why and lets `restore` mend it.
+    template <class T, class Restore>
+    bool TryMap(T& value, const Restore& restore) {
+        const std::size_t depth = frames.size();
+        try {
+            if constexpr (IsList<T>::value) {
+                MapEachLeniently(value);
+            } else {
+                Map(value);
+            }
+            return true;
+        } catch (const JsonError& failure) {
+            frames.resize(depth);  // Back out of whatever the value had entered when it failed.
+            skipped.emplace_back(failure.what());
+            restore(value);
+            if constexpr (NamedEnum<T>) value = static_cast<T>(EnumNames(value).size());
+            return false;
+        }
+    }
+
+    template <class List>
+    void MapEachLeniently(List& values) {
+        using Element = typename List::value_type;
+        const std::size_t count = BeginArray(0);
+        values.clear();
+        values.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            EnterElement();
+            const auto renew = [](Element& failed) { failed = NewElement<Element>(); };
+            if constexpr (std::is_same_v<Element, bool>) {
+                bool element = false;
+                TryMap(element, renew);
+                values.push_back(element);
+            } else {
+                TryMap(values.emplace_back(NewElement<Element>()), renew);
+            }
             Leave();
         }
         EndArray();
@@ -225,6 +322,9 @@ private:
     void Separate();
     void WriteText(std::string_view text);
     std::string Path() const;
+    void CountRootField() {
+        if (frames.size() == 1) ++rootFieldsRead;
+    }
     [[noreturn]] void Fail(std::string_view complaint) const;
 
     std::string output;
@@ -233,6 +333,7 @@ private:
     std::vector<Frame> frames;
     std::vector<bool> visited;  // By value index; kept in strict mode only.
     int rootFieldsRead = 0;
+    std::vector<std::string> skipped;
 };
 
 template <class T>
@@ -249,15 +350,16 @@ void ReadJson(std::string_view text, T& record, JsonMode mode) {
 }
 
 // Reads a save or a reply tolerantly. Answers nothing, and says why in `error`, when the text is no such record, or
-// when `accept` is given and refuses what was read (see HoldsAField).
+// when `accept` is given and refuses what was read (see HoldsAField). `skipped` receives what lenient fields left out.
 template <class T>
-std::optional<T> FromJson(std::string_view text, std::string* error = nullptr,
-                          bool (*accept)(const JsonArchive&) = {}) {
+std::optional<T> FromJson(std::string_view text, std::string* error = nullptr, bool (*accept)(const JsonArchive&) = {},
+                          std::vector<std::string>* skipped = nullptr) {
     std::optional<T> record(std::in_place);
     try {
         JsonArchive json(text, JsonMode::Tolerant);
         json.Map(*record);
         if (accept && !accept(json)) throw JsonError("it holds none of the record's fields");
+        if (skipped) *skipped = json.Skipped();
     } catch (const JsonError& failure) {
         if (error) *error = failure.what();
         record.reset();
@@ -265,9 +367,9 @@ std::optional<T> FromJson(std::string_view text, std::string* error = nullptr,
     return record;
 }
 
-// For FromJson: an object that holds none of the record's fields is some other program's document, or an emptied one,
-// and playing it as a record of defaults would lose the save. The second also lets the empty object pass, for records
-// whose writer may leave out every field.
+// For FromJson: an object that holds no readable field of the record is some other program's document, or an emptied
+// one, and playing it as a record of defaults would lose the save. The second also lets the empty object pass, for
+// records whose writer may leave out every field.
 inline bool HoldsAField(const JsonArchive& json) {
     return json.RootFieldsRead() > 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/json/json_document.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +9,42 @@
 #include "platform/json/json.h"
 
 namespace torvane {
+namespace {
+
+// Raised for a number that JSON allows but a double cannot hold, such as 1e400.
+struct NumberTooLarge {};
+
+bool IsNumberCharacter(char character) {
+    return (character >= '0' && character <= '9') || character == '-' || character == '+' || character == '.' ||
+           character == 'e' || character == 'E';
+}
+
+// The text with every number beyond a double's range replaced by the largest double of its sign, so that it reads as
+// any number too large for its field does.
+std::string WithHugeNumbersLimited(std::string_view text) {
+    std::string limited;
+    limited.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at + 1;
+        if (text[at] == '"') {
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+        } else if (IsNumberCharacter(text[at])) {
+            while (end < text.size() && IsNumberCharacter(text[end])) ++end;
+            const std::string number(text.substr(at, end - at));
+            if (std::isinf(std::strtod(number.c_str(), nullptr))) {
+                limited += number.starts_with('-') ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+                at = end;
+                continue;
+            }
+        }
+        limited.append(text.substr(at, end - at));
+        at = end;
+    }
+    return limited;
+}
+
+}  // namespace
 
 // Receives the parser's events; the method names are the ones that nlohmann::json::sax_parse calls.
 // NOLINTBEGIN(readability-identifier-naming)
@@ -49,6 +87,10 @@ public:
     bool end_array() { return Close(); }
 
     bool parse_error(std::size_t, const std::string&, const std::exception& error) {
+        constexpr int kNumberOverflow = 406;
+        if (const auto* range = dynamic_cast<const nlohmann::json::out_of_range*>(&error);
+            range && range->id == kNumberOverflow)
+            throw NumberTooLarge();
         // The library's message opens with its own error code in brackets.
         const std::string_view message = error.what();
         throw JsonError(std::string(message.substr(message.find("] ") + 2)));
@@ -88,6 +130,20 @@ JsonDocument::JsonDocument(std::string_view text) {
     constexpr std::size_t kTypicalBytesPerValue = 14;
     values.reserve(text.size() / kTypicalBytesPerValue);
     characters.reserve(text.size());
+    try {
+        Parse(text);
+    } catch (const NumberTooLarge&) {
+        values.clear();
+        characters.clear();
+        try {
+            Parse(WithHugeNumbersLimited(text));
+        } catch (const NumberTooLarge&) {
+            throw JsonError("a number is too large");
+        }
+    }
+}
+
+void JsonDocument::Parse(std::string_view text) {
     Builder builder(*this);
     nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
 }

@@ -39,6 +39,8 @@ public:
 private:
     class Builder;
 
+    void Parse(std::string_view text);
+
     std::vector<Value> values;
     std::string characters;
 };

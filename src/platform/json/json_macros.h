@@ -10,6 +10,13 @@
 // Inside a hand-written Fields method (of a derived record, say): maps each field under its own name.
 #define JSON_EACH(json, ...) JSON_DETAIL_SCAN(JSON_DETAIL_EACH(JSON_DETAIL_FIELD, json, __VA_ARGS__))
 
+// The same for fields that each stand alone when read from a save or a reply (see LenientField).
+#define JSON_LENIENT_FIELDS(...)                \
+    void Fields(::torvane::JsonArchive& json) { \
+        JSON_LENIENT_EACH(json, __VA_ARGS__)    \
+    }
+#define JSON_LENIENT_EACH(json, ...) JSON_DETAIL_SCAN(JSON_DETAIL_EACH(JSON_DETAIL_LENIENT_FIELD, json, __VA_ARGS__))
+
 // At namespace scope, for an enumeration that counts from 0: JSON_ENUM(Car::Drive, Rear, Front) lets data files use
 // the enumerators' names, and gives the type NameOf and IsKnown.
 #define JSON_ENUM(Enum, ...)                                                                             \
@@ -26,6 +33,7 @@
     }
 
 #define JSON_DETAIL_FIELD(json, field) json(#field, field);
+#define JSON_DETAIL_LENIENT_FIELD(json, field) json(#field, ::torvane::LenientField{field});
 #define JSON_DETAIL_NAME(Enum, name) #name,
 #define JSON_DETAIL_IN_ORDER(Enum, name) static_cast<int>(Enum::name) == position++&&
 

@@ -1,17 +1,15 @@
 #include "platform/kit/text_field.h"
 
+#include "platform/graphics/bidi.h"
 #include "platform/graphics/utf8.h"
 #include "platform/kit/kit.h"
+#include "platform/text/graphemes.h"
 
 namespace torvane {
 namespace {
 
 constexpr float kOneLineHeight = 112;
 constexpr float kLineHeight = 56;
-
-bool BeginsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
 
 }  // namespace
 
@@ -34,6 +32,8 @@ void TextField::SetText(std::string value) {
     text = std::move(value);
     label->SetText(text.empty() && !caret->IsActive() ? placeholder : text);
     label->SetColor(text.empty() ? theme::kMuted : theme::kInk);
+    // The caret stands where the typing goes on: to the left of a text that reads from the right.
+    caret->SetSiblingIndex(ReadsFromRight(text) ? 0 : 1);
 }
 
 void TextField::ShowEditing(bool editing) {
@@ -52,23 +52,23 @@ void TextField::BeginEditing() {
 
 void TextField::OnText(std::string_view utf8) {
     std::string longer = text;
-    for (auto characters = CountCharacters(text); !utf8.empty();) {
+    while (!utf8.empty()) {
         const char32_t code = TakeCharacter(utf8);
-        if (code < ' ') continue;
-        if (++characters > static_cast<std::size_t>(characterLimit)) break;
-        AppendCharacter(longer, code);
+        const bool isControl = code < ' ' || (code >= 0x7F && code <= 0x9F);
+        if (!isControl) AppendCharacter(longer, code);
     }
-    if (longer == text) return;
-    SetText(std::move(longer));
+    // What the limit cuts off goes whole; a mark typed onto the last character joins it, and so still fits.
+    // A text set longer than the limit is kept as it is.
+    const std::string_view fits = FirstGraphemes(longer, static_cast<std::size_t>(characterLimit));
+    if (fits.size() <= text.size()) return;
+    SetText(std::string(fits));
     changed.Raise(text);
 }
 
 void TextField::OnKey(Key key) {
     if (key != Key::Backspace) return GetCanvas().GiveKeyboardTo(nullptr);
     if (text.empty()) return;
-    std::size_t last = text.size() - 1;
-    while (last > 0 && !BeginsCharacter(text[last])) --last;
-    SetText(text.substr(0, last));
+    SetText(std::string(WithoutLastGrapheme(text)));
     changed.Raise(text);
 }
 

@@ -8,7 +8,7 @@ namespace torvane {
 
 class TextField : public WidgetOf<TextField, TextReceiver> {
 public:
-    // The limit counts characters, not bytes.
+    // The limit counts characters as a reader does (graphemes), not bytes or code points.
     TextField(std::string placeholder, int characterLimit);
     // Wraps the text over this many lines, and shrinks it once they are full, so that all that was typed stays in
     // sight.

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <limits>
 
+#include "platform/runtime/saturating.h"
+
 namespace torvane {
 
 namespace {
@@ -14,12 +16,6 @@ namespace {
 // The calendar may be set to any date, so its sums stop at the ends of a 64-bit count instead of wrapping around.
 constexpr std::int64_t kLatest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t SaturatingSum(std::int64_t first, std::int64_t second) {
-    std::int64_t sum = 0;
-    if (!__builtin_add_overflow(first, second, &sum)) return sum;
-    return second > 0 ? kLatest : kEarliest;
-}
 
 std::int64_t Microseconds(double seconds) {
     constexpr double kLargest = 9.2e18;  // Just within a 64-bit count, which ends at about 9.22e18.
@@ -35,9 +31,7 @@ std::int64_t Clock::UnixMicroseconds() const {
     const std::int64_t skipped = Microseconds(skippedSeconds);
     if (!startUnixSeconds)
         return SaturatingSum(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count(), skipped);
-    std::int64_t start = 0;
-    if (__builtin_mul_overflow(*startUnixSeconds, std::int64_t{1'000'000}, &start))
-        start = *startUnixSeconds > 0 ? kLatest : kEarliest;
+    const std::int64_t start = SaturatingProduct(*startUnixSeconds, std::int64_t{1'000'000});
     return SaturatingSum(SaturatingSum(start, Microseconds(realTime)), skipped);
 }
 

@@ -4,125 +4,168 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/graphics/utf8.h"
+#include <unicode/uchar.h>
+
 #include "platform/json/config.h"
+#include "platform/text/icu.h"
 
 namespace torvane {
 namespace {
 
-struct Range {
-    char32_t first, last;
-};
+// Digits and signs that are written for letters, as in "sh!t", "$hit" or "a55". An exclamation mark that ends a word
+// is read as one, so that "Hit!" stays "hit".
+constexpr std::string_view kSigns = "!$@|+", kSignLetters = "isait";
+constexpr std::string_view kDigits = "013457", kDigitLetters = "oieast";
 
-// Nothing that a reader sees: joiners, direction marks, soft hyphens, variation selectors, tags and combining marks.
-// Left in, they would split a word where the eye sees none.
-constexpr Range kUnseen[] = {
-    {0x00AD, 0x00AD},   {0x0300, 0x036F},   {0x0483, 0x0489},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
-    {0x180B, 0x180F},   {0x1AB0, 0x1AFF},   {0x1DC0, 0x1DFF},   {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F},
-    {0x20D0, 0x20FF},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0},
-    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
-};
+// Letters drawn like a Latin one that Unicode's table of confusables does not give as such.
+constexpr std::pair<char32_t, char> kLookAlikes[] = {{0x0446, 'u'}, {0x03BC, 'u'}};
 
-// Runs of the alphabet in other dresses: enclosed, squared and bold, script and other mathematical letters.
-struct Alphabet {
-    char32_t first;
-    char32_t count;
-    char firstLetter;
-};
-constexpr Alphabet kAlphabets[] = {
-    {0x249C, 26, 'a'},  {0x24B6, 26, 'a'},  {0x24D0, 26, 'a'},  {0x1F130, 26, 'a'},
-    {0x1F150, 26, 'a'}, {0x1F170, 26, 'a'}, {0x1F1E6, 26, 'a'},
-};
-
-// Letters of other scripts that are drawn like a Latin one.
-constexpr std::pair<char32_t, char> kLookAlikes[] = {
-    {0x0251, 'a'}, {0x0261, 'g'}, {0x026A, 'i'}, {0x0391, 'a'}, {0x0392, 'b'}, {0x0395, 'e'}, {0x0396, 'z'},
-    {0x0397, 'h'}, {0x0399, 'i'}, {0x039A, 'k'}, {0x039C, 'm'}, {0x039D, 'n'}, {0x039F, 'o'}, {0x03A1, 'p'},
-    {0x03A4, 't'}, {0x03A5, 'y'}, {0x03A7, 'x'}, {0x03AC, 'a'}, {0x03AD, 'e'}, {0x03AF, 'i'}, {0x03B1, 'a'},
-    {0x03B5, 'e'}, {0x03B9, 'i'}, {0x03BA, 'k'}, {0x03BD, 'v'}, {0x03BF, 'o'}, {0x03C1, 'p'}, {0x03C4, 't'},
-    {0x03C5, 'u'}, {0x03C7, 'x'}, {0x03CC, 'o'}, {0x03CD, 'u'}, {0x0401, 'e'}, {0x0405, 's'}, {0x0406, 'i'},
-    {0x0407, 'i'}, {0x0408, 'j'}, {0x0410, 'a'}, {0x0412, 'b'}, {0x0415, 'e'}, {0x041A, 'k'}, {0x041C, 'm'},
-    {0x041D, 'h'}, {0x041E, 'o'}, {0x0420, 'p'}, {0x0421, 'c'}, {0x0422, 't'}, {0x0423, 'y'}, {0x0425, 'x'},
-    {0x0430, 'a'}, {0x0432, 'b'}, {0x0435, 'e'}, {0x043A, 'k'}, {0x043C, 'm'}, {0x043D, 'h'}, {0x043E, 'o'},
-    {0x0440, 'p'}, {0x0441, 'c'}, {0x0442, 't'}, {0x0443, 'y'}, {0x0445, 'x'}, {0x0451, 'e'}, {0x0455, 's'},
-    {0x0456, 'i'}, {0x0457, 'i'}, {0x0458, 'j'}, {0x04BB, 'h'}, {0x0501, 'd'}, {0x051B, 'q'}, {0x051D, 'w'},
-};
-
-// Latin-1's letters and Latin Extended-A from À on, without their accents; '*' for the ligatures.
-constexpr std::string_view kAccented =
-    "aaaaaa*ceeeeiiiidnooooo ouuuuyp*aaaaaa*ceeeeiiiidnooooo ouuuuypy"
-    "aaaaaaccccccccddddeeeeeeeeeegggggggghhhhiiiiiiiiii**jjkkklllllll"
-    "lllnnnnnnnnnoooooo**rrrrrrssssssssttttttuuuuuuuuuuuuwwyyyzzzzzzs";
-
-bool IsUnseen(char32_t code) {
-    return std::ranges::any_of(kUnseen, [code](Range range) { return code >= range.first && code <= range.last; });
+std::u16string Normalized(const UNormalizer2* normalizer, std::u16string_view text) {
+    if (!normalizer) return std::u16string(text);
+    std::u16string normalized(text.size() * 3 + 8, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length =
+        unorm2_normalize(normalizer, text.data(), static_cast<std::int32_t>(text.size()), normalized.data(),
+                         static_cast<std::int32_t>(normalized.size()), &status);
+    if (U_FAILURE(status)) return std::u16string(text);
+    normalized.resize(static_cast<std::size_t>(length));
+    return normalized;
 }
 
-// Full-width forms and the other alphabets as the ASCII character that they dress up.
-char32_t Undressed(char32_t code) {
-    if (code >= 0xFF01 && code <= 0xFF5E) return code - 0xFF01 + '!';
-    // Thirteen mathematical alphabets of capitals and small letters, then five of digits.
-    if (code >= 0x1D400 && code < 0x1D400 + 13 * 52) {
-        const char32_t at = (code - 0x1D400) % 52;
-        return at < 26 ? 'a' + at : 'a' + at - 26;
-    }
-    if (code >= 0x1D7CE && code <= 0x1D7FF) return '0' + (code - 0x1D7CE) % 10;
-    for (const Alphabet& alphabet : kAlphabets) {
-        if (code >= alphabet.first && code < alphabet.first + alphabet.count) {
-            return static_cast<char32_t>(alphabet.firstLetter) + code - alphabet.first;
+bool IsMark(UChar32 code) {
+    return (U_GET_GC_MASK(code) & (U_GC_MN_MASK | U_GC_ME_MASK)) != 0;
+}
+
+// Nothing that a reader sees: joiners, direction marks, soft hyphens, variation selectors, tags and the accents,
+// strokes and other marks on a letter. Left in, they would split a word where the eye sees none.
+bool IsUnseen(UChar32 code) {
+    return IsMark(code) || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+// The plain lower-case letters of a text, without accents; empty when anything in it is not a Latin letter.
+std::string PlainLetters(std::u16string_view text) {
+    std::string letters;
+    for (const char32_t code : icu::Utf32(Normalized(icu::Decomposition(), text))) {
+        if (IsUnseen(static_cast<UChar32>(code))) continue;
+        if (code >= 'A' && code <= 'Z') {
+            letters += static_cast<char>(code - 'A' + 'a');
+        } else if (code >= 'a' && code <= 'z') {
+            letters += static_cast<char>(code);
+        } else {
+            return "";
         }
     }
-    return code;
+    return letters;
 }
 
-// The plain lower-case letters that a character reads as: none for an unseen one, a space for all that part words.
-// "v" and "u" count as one letter, since either is written for the other.
-std::string_view Fold(char32_t code) {
-    static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuuwxyz";
-    const auto letter = [](char plain) { return kLetters.substr(plain - 'a', 1); };
-    if (IsUnseen(code)) return "";
-    code = Undressed(code);
-    if (code >= 'A' && code <= 'Z') return letter(static_cast<char>(code - 'A' + 'a'));
-    if (code >= 'a' && code <= 'z') return letter(static_cast<char>(code));
-    if (code < 0x80) {
-        constexpr std::string_view kSymbols = "013457@$", kMeant = "oieastas";
-        const size_t index = kSymbols.find(static_cast<char>(code));
-        return index == std::string_view::npos ? " " : letter(kMeant[index]);
-    }
-    if (code >= 0xC0 && code < 0xC0 + kAccented.size()) {
-        const char plain = kAccented[code - 0xC0];
-        if (plain == ' ') return " ";
-        if (plain != '*') return letter(plain);
-        if (code == 0xDF) return "ss";
-        if (code == 0x132 || code == 0x133) return "ij";
-        return code < 0x100 ? "ae" : "oe";
-    }
-    const auto* lookAlike = std::ranges::find(kLookAlikes, code, &std::pair<char32_t, char>::first);
-    return lookAlike == std::end(kLookAlikes) ? " " : letter(lookAlike->second);
+// The character that Unicode's confusables give as the prototype of how it looks.
+std::u16string Skeleton(std::u16string_view text) {
+    const USpoofChecker* checker = icu::Confusables();
+    if (!checker) return std::u16string(text);
+    std::u16string skeleton(text.size() * 4 + 8, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length =
+        uspoof_getSkeleton(checker, 0, text.data(), static_cast<std::int32_t>(text.size()), skeleton.data(),
+                           static_cast<std::int32_t>(skeleton.size()), &status);
+    if (U_FAILURE(status)) return std::u16string(text);
+    skeleton.resize(static_cast<std::size_t>(length));
+    return skeleton;
 }
 
-// Plain numbers are left out, so that "Route 455" spells nothing.
+// A Latin letter in another dress that the confusables leave out, such as small capitals, or letters squared or
+// given as regional indicators: its Unicode name ends in "LETTER X" or "CAPITAL X".
+char DressedLetter(char32_t code) {
+    char name[128] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length = u_charName(static_cast<UChar32>(code), U_UNICODE_CHAR_NAME, name, sizeof name, &status);
+    const std::string_view full(name, U_SUCCESS(status) ? static_cast<std::size_t>(std::max(length, 0)) : 0);
+    const bool isLatin =
+        full.find("LATIN") != std::string_view::npos || full.find("SYMBOL LETTER") != std::string_view::npos;
+    if (!isLatin || full.size() < 3 || full[full.size() - 2] != ' ') return 0;
+    const char letter = full.back();
+    const std::string_view before = full.substr(0, full.size() - 2);
+    const bool named = before.ends_with("LETTER") || before.ends_with("CAPITAL");
+    return named && letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : 0;
+}
+
+// The plain letters that a character is read as, through case, accents and look-alikes of other scripts; or the
+// character itself, folded, when it reads as no Latin letter; empty for an unseen one.
+std::string FoldLetter(char32_t code) {
+    if (code >= 'A' && code <= 'Z') return std::string(1, static_cast<char>(code - 'A' + 'a'));
+    if (code < 0x80) return std::string(1, static_cast<char>(code));
+    const std::u16string typed = icu::Utf16(std::u32string_view(&code, 1));
+    const std::u16string folded = Normalized(icu::CompatibilityCaseFolding(), typed);
+    if (folded.empty()) return "";
+    // A capital may look Latin where its small letter does not, as Greek's zeta; but an I of any script is drawn as an
+    // l, which its small letter sets right.
+    const bool isCapital = u_isupper(static_cast<UChar32>(code)) && folded != typed;
+    if (isCapital) {
+        if (std::string letters = PlainLetters(Skeleton(typed)); !letters.empty() && letters != "l") return letters;
+    }
+    if (std::string letters = PlainLetters(Skeleton(folded)); !letters.empty()) return letters;
+    if (const char letter = DressedLetter(code)) return std::string(1, letter);
+    for (const char32_t small : icu::Utf32(folded)) {
+        if (const auto* lookAlike = std::ranges::find(kLookAlikes, small, &std::pair<char32_t, char>::first);
+            lookAlike != std::end(kLookAlikes)) {
+            return std::string(1, lookAlike->second);
+        }
+    }
+    return icu::Utf8(folded);
+}
+
+// Each word as the plain letters that it reads as. Plain numbers are left out, so that "Route 455" spells nothing.
 std::vector<std::string> FoldedWords(std::string_view text) {
     std::vector<std::string> words;
     std::string word;
     bool isNumber = true;
+    std::size_t trailingSigns = 0;
     const auto endWord = [&] {
+        word.resize(word.size() - trailingSigns);
         if (!word.empty() && !isNumber) words.push_back(word);
         word.clear();
         isNumber = true;
+        trailingSigns = 0;
     };
-    while (!text.empty()) {
-        const char32_t code = TakeCharacter(text);
-        const std::string_view letters = Fold(code);
-        if (letters == " ") {
-            endWord();
-        } else if (!letters.empty()) {
-            word += letters;
-            const char32_t plain = Undressed(code);
-            isNumber = isNumber && plain >= '0' && plain <= '9';
+    // Full-width, mathematical, circled and other compatibility letters become plain ones, and ligatures part.
+    for (char32_t code : icu::Utf32(Normalized(icu::Compatibility(), icu::Utf16(text)))) {
+        const auto point = static_cast<UChar32>(code);
+        if (IsUnseen(point)) continue;
+        if (const std::size_t sign = kSigns.find(static_cast<char>(code));
+            code < 0x80 && sign != std::string_view::npos) {
+            // Nor does one begin a word.
+            if (word.empty() && code == '!') {
+                endWord();
+                continue;
+            }
+            word += kSignLetters[sign];
+            trailingSigns = code == '!' ? trailingSigns + 1 : 0;
+            isNumber = false;
+            continue;
         }
+        if (const std::size_t digit = kDigits.find(static_cast<char>(code));
+            code < 0x80 && digit != std::string_view::npos) {
+            word += kDigitLetters[digit];
+            trailingSigns = 0;
+            continue;
+        }
+        if (code >= '0' && code <= '9') {
+            word += static_cast<char>(code);
+            trailingSigns = 0;
+            continue;
+        }
+        const std::string letters = code < 0x80 && !u_isalpha(point) ? "" : FoldLetter(code);
+        const bool isLetter = u_isalpha(point) || (!letters.empty() && letters[0] >= 'a' && letters[0] <= 'z');
+        if (!isLetter) {
+            endWord();
+            continue;
+        }
+        word += letters;
+        isNumber = false;
+        trailingSigns = 0;
     }
     endWord();
+    // "v" and "u" count as one letter, since either is written for the other.
+    for (std::string& folded : words) std::ranges::replace(folded, 'v', 'u');
     return words;
 }
 
@@ -149,7 +192,7 @@ void FoldEntries(std::vector<std::string>& entries) {
 }  // namespace
 
 ProfanityFilter::ProfanityFilter() : lists(LoadAsset<WordLists>("text/profanity.json")) {
-    for (auto* entries : {&lists.anywhere, &lists.wholeWords, &lists.innocent}) FoldEntries(*entries);
+    for (auto* entries : {&lists.inCompounds, &lists.wholeWords, &lists.innocent}) FoldEntries(*entries);
     for (const std::string& phrase : lists.innocentPhrases) harmlessPhrases.push_back(FoldedWords(phrase));
 }
 
@@ -178,17 +221,20 @@ bool ProfanityFilter::ContainsProfanity(std::string_view text) const {
 }
 
 bool ProfanityFilter::IsBadWord(std::string word) const {
-    if (std::ranges::any_of(lists.wholeWords, [&](const auto& bad) { return MatchLength(word, bad) == word.size(); })) {
-        return true;
-    }
+    const auto spells = [&word](const std::string& bad) { return MatchLength(word, bad) == word.size(); };
+    if (std::ranges::any_of(lists.wholeWords, spells) || std::ranges::any_of(lists.inCompounds, spells)) return true;
+    // Inside a longer word, as in "Scunthorpe", an entry is only a run of letters; at either end of one, as in
+    // "bullshit", it is still read.
     for (const std::string& innocent : lists.innocent) {
         if (const size_t at = word.find(innocent); at != std::string::npos) word.replace(at, innocent.size(), " ");
     }
-    for (std::string_view rest = word; !rest.empty(); rest.remove_prefix(1)) {
-        if (std::ranges::any_of(lists.anywhere, [&](const auto& bad) { return MatchLength(rest, bad) > 0; }))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(lists.inCompounds, [&word](const std::string& bad) {
+        if (MatchLength(word, bad) > 0) return true;
+        for (std::string_view rest = word; !rest.empty(); rest.remove_prefix(1)) {
+            if (MatchLength(rest, bad) == rest.size()) return true;
+        }
+        return false;
+    });
 }
 
 }  // namespace torvane

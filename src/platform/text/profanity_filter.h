@@ -1,8 +1,10 @@
 // Says whether a text that a player typed contains bad language. Reach it with PerGame<ProfanityFilter>().
 //
-// It reads a text as the eye does: through case, accents, full-width and other dressed-up letters, letters of other
-// scripts that look Latin, look-alike digits, unseen characters, stretched letters and spacing. It lets innocent words
-// pass that merely contain a bad one, and harmless phrases that hold one as a word.
+// It reads a text as the eye does, by Unicode's own rules: through case, accents, full-width, small capital and other
+// dressed-up letters (compatibility folding), letters of every script that look Latin (the confusables' skeletons),
+// digits and signs written for letters, unseen characters, stretched letters and spacing. It compares whole words, so
+// that a name that merely holds a bad word inside a longer one passes, and so do harmless phrases that hold one as a
+// word.
 #pragma once
 
 #include <string>
@@ -23,14 +25,14 @@ public:
 private:
     // Entries are read as a typed text is.
     struct WordLists {
-        // Bad wherever they stand, and bad only as a word of their own.
-        std::vector<std::string> anywhere, wholeWords;
-        // Harmless, although they contain an entry of `anywhere`.
+        // Bad as a word and at either end of a longer one, as in "bullshit"; and bad only as a word of their own.
+        std::vector<std::string> inCompounds, wholeWords;
+        // Harmless words that start or end with an entry of `inCompounds`.
         std::vector<std::string> innocent;
         // Harmless as a whole, although a word of them is bad alone, as in "magna cum laude".
         std::vector<std::string> innocentPhrases;
 
-        JSON_FIELDS(anywhere, wholeWords, innocent, innocentPhrases)
+        JSON_FIELDS(inCompounds, wholeWords, innocent, innocentPhrases)
     };
 
     bool IsBadWord(std::string word) const;

@@ -243,25 +243,46 @@ bool Canvas::MoveIntoReach(TouchTarget& target, const Sighting& owner) {
     return std::ranges::any_of(kSpots, [&](Vec2 spot) { return reaches(owner.rect.Min() + owner.rect.Size() * spot); });
 }
 
-ScreenDescription Canvas::Describe() {
+std::vector<Canvas::Sighting> Canvas::SightAll() {
     std::vector<Sighting> seen;
     for (CanvasLayer* layer : LaidOutLayers())
         Sight(*layer, layer->LocalToParent(), Rect::Between({0, 0}, size), 1, seen);
+    return seen;
+}
 
+std::optional<Rect> Canvas::ReadableTextBox(std::vector<Sighting>::const_iterator sighting,
+                                            std::vector<Sighting>::const_iterator end, const Widget* seeThrough) {
+    const auto covers = [&](const Sighting& later) {
+        const bool isSeenThrough = seeThrough && (later.widget == seeThrough || later.widget->IsInside(*seeThrough));
+        return !isSeenThrough && later.alpha * later.widget->fill.a > 0.99f &&
+               later.rect.Contains(sighting->rect.Min()) && later.rect.Inset(-0.1f).Contains(sighting->rect.Max());
+    };
+    if (sighting->alpha < kFaintestAlpha || sighting->widget->VisibleText().empty() ||
+        std::any_of(sighting + 1, end, covers))
+        return std::nullopt;
+    auto* label = dynamic_cast<Label*>(sighting->widget);
+    return label ? label->LocalToCanvas().Apply(label->TextRect()).Intersection(sighting->rect) : sighting->rect;
+}
+
+std::vector<Rect> Canvas::TextBoxesInSight(const Widget* seeThrough) {
+    const std::vector<Sighting> seen = SightAll();
+    std::vector<Rect> boxes;
+    for (auto sighting = seen.begin(); sighting != seen.end(); ++sighting) {
+        if (const std::optional<Rect> box = ReadableTextBox(sighting, seen.end(), seeThrough)) boxes.push_back(*box);
+    }
+    return boxes;
+}
+
+ScreenDescription Canvas::Describe() {
+    const std::vector<Sighting> seen = SightAll();
     ScreenDescription screen;
     for (auto sighting = seen.begin(); sighting != seen.end(); ++sighting) {
-        const auto covers = [&](const Sighting& later) {
-            return later.alpha * later.widget->fill.a > 0.99f && later.rect.Contains(sighting->rect.Min()) &&
-                   later.rect.Inset(-0.1f).Contains(sighting->rect.Max());
-        };
-        std::string text = sighting->widget->VisibleText();
-        if (!text.empty() && sighting->alpha >= kFaintestAlpha && std::none_of(sighting + 1, seen.end(), covers)) {
+        if (const std::optional<Rect> box = ReadableTextBox(sighting, seen.end(), nullptr)) {
+            std::string text = sighting->widget->VisibleText();
             auto* label = dynamic_cast<Label*>(sighting->widget);
             if (label && label->IsShortened()) screen.cutTexts.push_back(text);
             screen.texts.push_back(std::move(text));
-            const Rect box =
-                label ? label->LocalToCanvas().Apply(label->TextRect()).Intersection(sighting->rect) : sighting->rect;
-            screen.textBoxes.push_back(Rect::Between(ToPixels(box.Min()), ToPixels(box.Max())));
+            screen.textBoxes.push_back(Rect::Between(ToPixels(box->Min()), ToPixels(box->Max())));
         }
         if (!sighting->widget->blocksTouch || !Reacts(sighting->widget)) continue;
         std::vector<TouchTarget> targets;

@@ -59,6 +59,8 @@ public:
     void ForeseePictures(RasterCache* rasters);
     // What can be read, and what a touch would reach, right now.
     ScreenDescription Describe();
+    // Where the texts that can be read now stand, in canvas units, as if `seeThrough` and what it holds were not drawn.
+    std::vector<Rect> TextBoxesInSight(const Widget* seeThrough = nullptr);
 
     // From the window, in pixels.
     void PointerDown(Vec2 pixel);
@@ -97,6 +99,10 @@ private:
     static Widget* HitTest(Widget& widget, const Transform2D& localToCanvas, Vec2 point);
     static void Sight(Widget& widget, const Transform2D& localToCanvas, Rect clip, float alpha,
                       std::vector<Sighting>& seen);
+    std::vector<Sighting> SightAll();
+    // The box of a sighted text that is readable: not too faint, and not covered by something drawn after it.
+    static std::optional<Rect> ReadableTextBox(std::vector<Sighting>::const_iterator sighting,
+                                               std::vector<Sighting>::const_iterator end, const Widget* seeThrough);
     bool MoveIntoReach(TouchTarget& target, const Sighting& owner);
     bool Reacts(Widget* widget) const;
     void EndPress();

@@ -92,7 +92,11 @@ bool Label::IsShortened() {
 }
 
 Vec2 Label::TextCorner() {
-    const float x = style.align == Align::Start ? 0 : style.align == Align::End ? 1 : 0.5f;
+    // A text that reads from the right starts at the right.
+    const bool fromRight = Fitted().ReadsFromRight();
+    const float x = style.align == Align::Start ? (fromRight ? 1 : 0)
+                    : style.align == Align::End ? (fromRight ? 0 : 1)
+                                                : 0.5f;
     return ContentRect().Min() + (ContentRect().Size() - Fitted().Size()) * Vec2(x, 0.5f);
 }
 

@@ -5,8 +5,8 @@
 #include "core/inventory/inventory_manager.h"
 #include "core/profile/saved_documents.h"
 #include "core/utility/formatting.h"
-#include "core/utility/saturating.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/saturating.h"
 #include "platform/services/backend/game_backend.h"
 #include "services/backend/play_fab_manager.h"
 

@@ -6,6 +6,7 @@
 #include "map/car_show/museum_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/saturating.h"
 #include "platform/storage/local_store.h"
 #include "services/backend/play_fab_manager.h"
 #include "trading/market/auctions_manager.h"
@@ -18,7 +19,7 @@ constexpr float kUploadPatienceSeconds = 5;
 
 void ChangeLevel(int change) {
     PlayerProfile& profile = InventoryManager::Profile();
-    profile.level = std::max(profile.level + change, 0);
+    profile.level = std::max(SaturatingSum(profile.level, change), 0);
     profile.TriggerLevelUpEvent();
     MissionsManager::Instance().CreateEmptyChallengeStatuses();
     MissionsManager::Instance().InvokeMissionUpdated();

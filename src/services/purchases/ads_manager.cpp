@@ -4,6 +4,7 @@
 #include "core/hooks/career_hooks.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/remote/remote_config_manager.h"
+#include "platform/runtime/saturating.h"
 #include "platform/services/ads/rewarded_video_service.h"
 #include "platform/services/device/build_settings.h"
 #include "trading/clients/bartering_manager.h"
@@ -62,10 +63,10 @@ void AdsManager::CountCompletion() const {
     auto& completions = profile.rewardedAdCompletions;
     auto entry = std::ranges::find(completions, placement, &RewardedAdCompletionInfo::key);
     if (entry == completions.end()) entry = completions.insert(entry, {placement, 0});
-    ++entry->count;
+    AddSaturating(entry->count, 1);
     AnalyticsManager::Instance().LogRewardedAdCompletion({placement, entry->count, profile.rewardedAdsSeenTotal});
     AnalyticsManager::Instance().LogCustomEvent("rewarded-complete", placement);
-    ++profile.rewardedAdsSeenTotal;
+    AddSaturating(profile.rewardedAdsSeenTotal, 1);
 }
 
 void AdsManager::GrantReward() {
@@ -82,7 +83,8 @@ void AdsManager::GrantReward() {
             RewardHelper::AddSoftCurrency(amountToRefund, middleOfView);
             return refundGranted.Raise(amountToRefund);
         case RewardType::RewardedAdsGemPack:
-            return rewardedAdGemPackWatched.Raise(++InventoryManager::Profile().rewardedAdsGemPackSeen);
+            AddSaturating(InventoryManager::Profile().rewardedAdsGemPackSeen, 1);
+            return rewardedAdGemPackWatched.Raise(InventoryManager::Profile().rewardedAdsGemPackSeen);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "core/analytics/report_records.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/remote/remote_config_manager.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 #include "services/offers/special_offer.h"
 #include "services/offers/time_countdown.h"
 #include "services/purchases/ads_manager.h"

@@ -7,11 +7,11 @@
 #include "core/inventory/inventory_manager.h"
 #include "core/remote/remote_config_manager.h"
 #include "core/utility/formatting.h"
-#include "core/utility/saturating.h"
 #include "platform/haptics/haptics.h"
 #include "platform/json/config.h"
 #include "platform/kit/slider.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/saturating.h"
 #include "trading/bidding/gem_surcharge.h"
 #include "trading/garage/quick_sell.h"
 #include "trading/market/auctions_config.h"
@@ -157,7 +157,7 @@ void BidPanel::BuyNowOptionButton() {
 void BidPanel::AuctionFinished(bool isBuyNowOption) {
     biddingHelper.Disable();
     if (!isBuyNowOption) {
-        ++InventoryManager::Profile().auctionsCount;
+        AddSaturating(InventoryManager::Profile().auctionsCount, 1);
         AnalyticsManager::Instance().LogCustomEvent("auction-taps", bidding.tapsDuringBidding);
     }
     // The player is still tapping, and would dismiss whatever comes up.

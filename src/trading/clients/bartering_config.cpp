@@ -1,6 +1,6 @@
 #include "trading/clients/bartering_config.h"
 
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 

@@ -5,9 +5,9 @@
 #include "core/inventory/inventory_manager.h"
 #include "core/remote/remote_config_manager.h"
 #include "core/utility/formatting.h"
-#include "core/utility/saturating.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/saturating.h"
 #include "trading/clients/bartering_config.h"
 
 namespace torvane {

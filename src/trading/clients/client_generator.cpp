@@ -8,8 +8,8 @@
 #include "core/inventory/inventory_config.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/utility/formatting.h"
-#include "core/utility/saturating.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/saturating.h"
 #include "trading/clients/bartering_config.h"
 #include "trading/clients/character.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/hooks/tutorial_hooks.h"
 #include "core/inventory/inventory_manager.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/recycling_list.h"

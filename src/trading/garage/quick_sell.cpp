@@ -1,7 +1,7 @@
 #include "trading/garage/quick_sell.h"
 
 #include "core/utility/formatting.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {

@@ -11,6 +11,7 @@
 #include "core/utility/formatting.h"
 #include "platform/kit/kit.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/saturating.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/sound/audio_manager.h"
 
@@ -24,7 +25,8 @@ const std::vector<std::string>& GarageProducts() {
 void UnlockAndCount(GarageData& garage) {
     garage.UnlockThisGarage();
     PlayerProfile& profile = InventoryManager::Profile();
-    if (++profile.garageUnlocks > 2) return;
+    AddSaturating(profile.garageUnlocks, 1);
+    if (profile.garageUnlocks > 2) return;
     AnalyticsManager::Instance().LogXGarageUnlock(profile.garageUnlocks);
     const auto unlocked = static_cast<int>(std::ranges::count(profile.garagesData, true, &GarageData::isUnlocked));
     if (profile.garageUnlocks < unlocked) {

@@ -4,9 +4,9 @@
 
 #include "core/cars/car_generators.h"
 #include "core/utility/formatting.h"
-#include "core/utility/saturating.h"
 #include "platform/json/config.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/saturating.h"
 #include "trading/market/auctions_config.h"
 
 namespace torvane::Utility {

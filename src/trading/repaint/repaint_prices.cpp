@@ -5,7 +5,7 @@
 
 #include "core/cars/cars_config.h"
 #include "core/economy/economy_manager.h"
-#include "core/utility/saturating.h"
+#include "platform/runtime/saturating.h"
 
 namespace torvane {
 namespace {

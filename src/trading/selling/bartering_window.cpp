@@ -4,6 +4,7 @@
 #include "core/hooks/career_hooks.h"
 #include "core/hooks/tutorial_hooks.h"
 #include "core/inventory/inventory_manager.h"
+#include "platform/runtime/saturating.h"
 #include "platform/widgets/recycling_list.h"
 #include "trading/advertising/advertising_panel.h"
 #include "trading/clients/bartering_manager.h"
@@ -234,13 +235,13 @@ void BarteringWindow::SellSelectedCar(int price, bool inFirstTry, bool matchesCl
 void BarteringWindow::ClientRefused(ClientComponent::Reason reason) {
     PlayerProfile& profile = InventoryManager::Profile();
     const ClientPtr client = BarteringManager::CurrentClient();
-    ++client->refusals;
+    AddSaturating(client->refusals, 1);
     layout.offer.attempts->Show(*client);
     if (client->refusals < ClientData::kMaxOffers) {
         slider->DecreasePriceByPercent(kPriceDropAfterRefusal);
         slider->SetLastPrice();
         layout.client->ClientRefused(reason);
-        ++profile.clientRefusals;
+        AddSaturating(profile.clientRefusals, 1);
         return;
     }
     layout.client->ClientLeftUnhappy();
@@ -249,7 +250,7 @@ void BarteringWindow::ClientRefused(ClientComponent::Reason reason) {
     ReturnToListSoon();
     HideMatchGauges();
     AudioManager::Play("carRejected");
-    ++profile.negotiationsFailedConsecutively;
+    AddSaturating(profile.negotiationsFailedConsecutively, 1);
 }
 
 void BarteringWindow::Reject() {

@@ -1,8 +1,10 @@
 // The pointing hand of the tutorials: `target.Add<HandForTutorial>()` puts its fingertip on the target's centre,
-// pointing left. SetPosition moves the fingertip and SetRotation turns the hand about it. Owned by its parent.
+// pointing left. SetPosition moves the fingertip and SetRotation turns the hand about it; where that would cover a text
+// or leave the screen, the hand turns to another side by itself. Owned by its parent.
 #pragma once
 
 #include "platform/widgets/widget.h"
+#include "ui/guide/hand_placement.h"
 
 namespace torvane {
 
@@ -21,12 +23,14 @@ public:
     void KillHandAnimation() { handSequence.Kill(); }
 
 private:
+    void LateUpdate() override;
     void PlayDefaultAnimation();
     void StopAnimations();
 
     Widget& hand;
     Tween handSequence, handClickSequence, handMultiPosSequence;
     bool showDefaultAnimation = true;
+    HandPlacement placement;
 };
 
 }  // namespace torvane

@@ -76,6 +76,11 @@ void HandPointer::Hide() {
     SetActive(false);
 }
 
+void HandPointer::LateUpdate() {
+    FollowTarget();
+    if (hand.IsActive()) placement.Update(*this, kHandSize, [this] { return std::optional(target->CanvasRect()); });
+}
+
 void HandPointer::FollowTarget() {
     hand.SetActive(target && target->IsActiveInHierarchy());
     if (hand.IsActive()) SetCanvasCenter(target->CanvasCenter() + offset);

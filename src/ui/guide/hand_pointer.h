@@ -4,6 +4,7 @@
 
 #include "platform/json/json.h"
 #include "platform/widgets/widget.h"
+#include "ui/guide/hand_placement.h"
 
 namespace torvane {
 
@@ -27,13 +28,14 @@ public:
     void ChangeParent(Widget& parentRectTransform) { target = parentRectTransform; }
 
 private:
-    void LateUpdate() override { FollowTarget(); }
+    void LateUpdate() override;
     void FollowTarget();
 
     Widget& hand;
     Handle<Widget> target;
     Vec2 offset{0};
     Tween handSequence;
+    HandPlacement placement;
 };
 
 JSON_ENUM(HandPointer::AnimationType, Default, TopCorner, FastTap)

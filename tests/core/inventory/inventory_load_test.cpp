@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -21,6 +22,15 @@ std::string KeysOf(const nlohmann::ordered_json& object) {
     std::string keys;
     for (const auto& entry : object.items()) keys += (keys.empty() ? "" : " ") + entry.key();
     return keys;
+}
+
+// The document with the value at that pointer written as it stands, which may be no JSON value of the library's own,
+// such as 1e400.
+std::string WithValueAt(const std::string& text, const char* pointer, const char* value) {
+    auto document = nlohmann::ordered_json::parse(text);
+    document[nlohmann::ordered_json::json_pointer(pointer)] = "@";
+    std::string edited = document.dump();
+    return edited.replace(edited.find(R"("@")"), 3, value);
 }
 
 class InventoryLoad : public testing::Test {
@@ -184,6 +194,125 @@ TEST_F(InventoryLoad, AnEditedSaveLoadsWithoutDebtsOrValuesOutOfRange) {
     EXPECT_THAT(profile.currentClient->offeredPrices, ElementsAre(0, 5, 0));
     ASSERT_EQ(profile.currentPortContainers.at(0).rewards.size(), 1);
     EXPECT_EQ(profile.currentPortContainers[0].rewards[0].amount, 4);
+}
+
+// A value of the wrong kind, or one that no double holds, costs that value alone: the rest of the save is played, and
+// a warning names the entry.
+TEST_F(InventoryLoad, AValueThatCannotBeReadCostsThatValueAlone) {
+    using Check = std::function<void(const PlayerProfile&)>;
+    game.Profile().level = 7;
+    game.Profile().softCurrency = 12'345;
+    game.Profile().cars = {MakeCar("Haulo"), MakeCar("Brisco")};
+    game.Profile().currentClient =
+        std::make_shared<ClientData>(ClientData{.budget = 900, .requestedCar = MakeCar("Haulo")});
+    game.Profile().challengeStatuses = {{.currentAmount = 3}, {.currentAmount = 4}};
+    game.Profile().customizationData.dealershipName = "Ann's";
+    game.Away(1);
+    const std::string good = store.GetString(kProfileKey);
+    const struct {
+        const char* pointer;
+        const char* value;
+        const char* warning;  // The entry that the warning names; nothing for a value that is read.
+        Check check;
+    } cases[] = {
+        {"/softCurrency", R"("abc")", "softCurrency", [](const PlayerProfile& p) { EXPECT_EQ(p.softCurrency, 0); }},
+        {"/softCurrency", "1e400", "", [](const PlayerProfile& p) { EXPECT_GT(p.softCurrency, 12'345); }},
+        {"/mapIntroduced", "0", "mapIntroduced", [](const PlayerProfile& p) { EXPECT_FALSE(p.mapIntroduced); }},
+        {"/premiumCurrency", "{}", "premiumCurrency", [](const PlayerProfile& p) { EXPECT_EQ(p.premiumCurrency, 0); }},
+        {"/mapShowTutorialCount", "[]", "mapShowTutorialCount",
+         [](const PlayerProfile& p) { EXPECT_EQ(p.mapShowTutorialCount, 0); }},
+        {"/mapShowTutorialCount", "1e308", "",
+         [](const PlayerProfile& p) { EXPECT_EQ(p.mapShowTutorialCount, std::numeric_limits<int>::max()); }},
+        {"/lastSaveTimeBinary", "-1e400", "lastSaveTimeBinary",
+         [](const PlayerProfile& p) { EXPECT_EQ(p.lastSaveTimeBinary, ""); }},
+        {"/cars/0/mileage", R"("far")", "cars[0].mileage",
+         [](const PlayerProfile& p) {
+             ASSERT_EQ(p.cars.size(), 2);
+             EXPECT_EQ(p.cars[0]->mileage, 0);
+         }},
+        {"/cars/1/style", R"("Boat")", "cars[1].style",
+         [](const PlayerProfile& p) {
+             ASSERT_EQ(p.cars.size(), 1);  // An unknown kind of car is set aside, as ever.
+             EXPECT_EQ(p.cars[0]->carName, "Haulo");
+         }},
+        {"/cars/0", "7", "cars[0]",
+         [](const PlayerProfile& p) {
+             ASSERT_EQ(p.cars.size(), 1);
+             EXPECT_EQ(p.cars[0]->carName, "Brisco");
+         }},
+        {"/cars", R"({"a":1})", "cars", [](const PlayerProfile& p) { EXPECT_TRUE(p.cars.empty()); }},
+        {"/currentClient/budget", R"("rich")", "currentClient.budget",
+         [](const PlayerProfile& p) {
+             EXPECT_EQ(p.currentClient->budget, 0);
+             EXPECT_EQ(p.currentClient->requestedCar->carName, "Haulo");
+         }},
+        {"/currentClient", "5", "currentClient", [](const PlayerProfile& p) { EXPECT_EQ(p.currentClient, nullptr); }},
+        {"/garagesData/0/slots", "true", "garagesData[0].slots",
+         [](const PlayerProfile& p) { EXPECT_GE(p.garagesData.at(0).slots, 1); }},
+        {"/garagesData/0/isUnlocked", "null", "", [](const PlayerProfile& p) { EXPECT_EQ(p.garagesData.size(), 5); }},
+        {"/campaignData/isActive", "1", "campaignData.isActive",
+         [](const PlayerProfile& p) { EXPECT_FALSE(p.campaignData.isActive); }},
+        {"/challengeStatuses/0", "[]", "challengeStatuses[0]",
+         [](const PlayerProfile& p) {
+             ASSERT_EQ(p.challengeStatuses.size(), 2);  // The others keep their places.
+             EXPECT_EQ(p.challengeStatuses[0].currentAmount, 0);
+             EXPECT_EQ(p.challengeStatuses[1].currentAmount, 4);
+         }},
+        {"/customizationData/dealershipName", "12", "customizationData.dealershipName",
+         [](const PlayerProfile& p) { EXPECT_EQ(p.customizationData.dealershipName, "Torvane"); }},
+        {"/lastSessionInfo/carsSoldInfo", "{}", "lastSessionInfo.carsSoldInfo",
+         [](const PlayerProfile& p) { EXPECT_TRUE(p.lastSessionInfo.carsSoldInfo.empty()); }},
+        {"/containersAvailable", R"([true,"x"])", "containersAvailable[1]",
+         [](const PlayerProfile& p) {
+             EXPECT_EQ(p.containersAvailable, (std::vector<bool>{true, false}));
+         }},
+    };
+    for (const auto& [pointer, value, warning, check] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", pointer, value));
+        game.Reload(WithValueAt(good, pointer, value));
+        EXPECT_FALSE(game.Inventory().profileWasUnreadable);
+        const PlayerProfile& profile = game.Profile();
+        EXPECT_EQ(profile.level, 7);
+        if (!std::string_view(pointer).starts_with("/softCurrency")) {
+            EXPECT_EQ(profile.softCurrency, 12'345);
+        }
+        check(profile);
+        if (*warning != 0) {
+            EXPECT_THAT(game.Reports().Values("IS-warning"),
+                        Contains(HasSubstr(fmt::format("INVENTORY: {}: ", warning))));
+        }
+    }
+}
+
+TEST_F(InventoryLoad, AnOfferWithAValueThatCannotBeReadCostsThatOfferAtMost) {
+    const std::string car = ToJson(MakeCar("Haulo"));
+    const std::string offer = fmt::format(R"({{"price":5000,"timeLeft":30,"carData":{}}})", car);
+    const std::string good = fmt::format(R"({{"currentAdvertisements":[{0},{0},{0}]}})", offer);
+    const struct {
+        const char* pointer;
+        const char* value;
+        const char* warning;
+        std::size_t offers;  // Kept.
+    } cases[] = {
+        {"/currentAdvertisements/0/timeLeft", R"("soon")", "[0].timeLeft", 3},
+        {"/currentAdvertisements/0/carData/age", "[]", "[0].carData.age", 3},
+        {"/currentAdvertisements/1/advertisementSubtype", R"("Free")", "[1].advertisementSubtype", 2},
+        {"/currentAdvertisements/1/price", "{}", "[1].price", 2},
+        {"/currentAdvertisements/2", "7", "[2]", 2},
+        {"/currentAdvertisements/2/carData", "true", "[2].carData", 2},
+        {"/currentAdvertisements/0/price", "1e400", "", 3},
+    };
+    for (const auto& [pointer, value, warning, offers] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", pointer, value));
+        store.SetString(kMarketKey, WithValueAt(good, pointer, value));
+        game.Reload();
+        EXPECT_FALSE(game.Inventory().marketWasUnreadable);
+        EXPECT_EQ(game.Inventory().GetCurrentAdvertisements().size(), offers);
+        if (*warning != 0) {
+            EXPECT_THAT(game.Reports().Values("IS-warning"),
+                        Contains(HasSubstr(fmt::format("AUCTIONS: currentAdvertisements{}: ", warning))));
+        }
+    }
 }
 
 TEST_F(InventoryLoad, AStoredOfferForNothingIsDroppedAndOneOutOfTimeStaysSold) {

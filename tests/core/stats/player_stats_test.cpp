@@ -1,7 +1,9 @@
 #include "core/stats/player_stats.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "core/profile/saved_documents.h"
 #include "platform/storage/local_store.h"
 #include "support/core_game.h"
 
@@ -31,6 +33,47 @@ TEST(PlayerStats, TheLogOutlivesARestartAndASecondInstance) {
     EXPECT_EQ(sale.id, 1);
     EXPECT_EQ(sale.clientRequestedCar->carName, "Burro");
     EXPECT_EQ(sale.timeStamp, then);
+}
+
+// One damaged entry, or one damaged value in an entry, never costs the player the rest of the history.
+TEST(PlayerStats, AValueThatCannotBeReadCostsThatValueOrEntryAlone) {
+    CoreGame game;
+    const CarPtr car = MakeCar("Haulo");
+    for (int price : {100, 200, 300}) PlayerStats::Instance().LogTransaction(TransactionType::CarBuy, car, price);
+    game.Away(1);
+    const std::string good = LocalStore::Instance().GetString(kPlayerStatsKey);
+    const struct {
+        const char* pointer;
+        const char* value;
+        std::vector<int> prices;  // Of the entries read.
+    } cases[] = {
+        {"/transactions/0/walletBalance", R"("lots")", {100, 200, 300}},
+        {"/transactions/0/transactionValue", "1e400", {std::numeric_limits<int>::max(), 200, 300}},
+        {"/transactions/1/transactionValue", "[]", {100, 0, 300}},
+        {"/transactions/1/carData/seed", "{}", {100, 200, 300}},
+        {"/transactions/2/transactionType", R"("Theft")", {100, 200, 300}},
+        {"/transactions/1", "7", {100, 300}},
+        {"/transactions/2/timeStampSerialized", "false", {100, 200, 300}},
+    };
+    for (const auto& [pointer, value, prices] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", pointer, value));
+        auto document = nlohmann::ordered_json::parse(good);
+        document[nlohmann::ordered_json::json_pointer(pointer)] = "@";
+        std::string text = document.dump();
+        LocalStore::Instance().SetString(kPlayerStatsKey, text.replace(text.find(R"("@")"), 3, value));
+        game.Reload();
+        const PlayerStats& stats = PlayerStats::Instance();
+        EXPECT_FALSE(stats.wasUnreadable);
+        std::vector<int> read;
+        for (const Transaction& entry : stats.data.transactions) {
+            read.push_back(entry.transactionValue);
+            EXPECT_NE(entry.carData, nullptr);
+        }
+        EXPECT_EQ(read, prices);
+    }
+    EXPECT_THAT(game.Reports().Values("IS-warning"),
+                testing::Contains("PlayerStats: transactions[1].transactionValue: expected a whole number; the default "
+                                  "was taken"));
 }
 
 }  // namespace

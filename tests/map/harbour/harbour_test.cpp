@@ -313,14 +313,26 @@ TEST_F(Harbour, TheBadgeComesBackAfterTheWindowOnlyOnceAShipHasDocked) {
     }
 }
 
-TEST_F(Harbour, TheHintAtOtherContainersSpeaksFromTheBottomAndLiftsBothTheirButtons) {
+TEST_F(Harbour, TheHintAtOtherContainersLeavesThemInSightAndLiftsBothTheirButtons) {
     Start();
     Profile().moreAuctionsIntroduced = false;
     Profile().containersAvailable = {true, true, false};
     OpenWindow(25'000);
     game.WaitFor("Try other containers");
     game.Wait(1);
-    EXPECT_GT(game.Find("guide-accept").value().point.y, game.WindowSize().y * 3 / 4);
+    // The bottom edge that it would speak from lies on the containers, so it stands where neither they nor their
+    // buttons are covered.
+    std::map<std::string, Rect> places;
+    for (Widget* widget : Scenes().Root().FindAll<Widget>()) {
+        if (widget->IsActiveInHierarchy()) places.emplace(widget->Name(), widget->CanvasRect());
+    }
+    for (const char* part : {"guide-bubble", "guide-portrait"}) {
+        ASSERT_TRUE(places.contains(part)) << part;
+        for (const char* name : {"PortStart1", "PortBuy1", "PortStart2", "PortBuy2"}) {
+            ASSERT_TRUE(places.contains(name)) << name;
+            EXPECT_TRUE(places[part].Intersection(places[name]).IsEmpty()) << part << " on " << name;
+        }
+    }
     for (const char* name : {"PortStart1", "PortBuy1"}) EXPECT_TRUE(game.CanTap(name)) << name;
     for (const char* name : {"PortStart0", "PortBuy0", "PortStart2", "PortBuy2"})
         EXPECT_FALSE(game.CanTap(name)) << name;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/text_content.h"
+#include "platform/graphics/utf8.h"
 
 namespace torvane {
 namespace {
@@ -76,6 +77,71 @@ TEST(TextLayout, FindsTheLinkUnderAPoint) {
     EXPECT_EQ(layout.LinkAt({layout.Size().x - 20, 24}), "terms");
     EXPECT_EQ(layout.LinkAt({20, 24}), std::nullopt);
     EXPECT_EQ(layout.LinkAt({layout.Size().x - 20, 90}), std::nullopt);
+}
+
+// The characters as seen from the left, after joining and ordering.
+std::string Seen(std::string_view typed, const TextStyle& style = {.rich = false},
+                 Vec2 box = {kUnbounded, kUnbounded}) {
+    const TextLayout layout(typed, style, box);
+    std::vector<PlacedCharacter> characters = CharactersOf(layout);
+    std::ranges::stable_sort(characters, {}, [](const PlacedCharacter& character) { return character.pen.y; });
+    std::string seen;
+    for (const PlacedCharacter& character : characters) AppendCharacter(seen, character.code);
+    return seen;
+}
+
+TEST(TextLayout, ShowsRightToLeftWordsFromTheRightAndNumbersLatinAndBracketsAsTheyRead) {
+    struct Case {
+        const char* typed;
+        const char* seen;
+    };
+    for (const auto& [typed, seen] : {
+             Case{"", ""},
+             {"Route 66", "Route 66"},
+             {"שלום", "םולש"},
+             {"שלום עולם", "םלוע םולש"},
+             {"علي 12", "12 \uFEF2\uFEE0\uFECB"},
+             {"שלום 3.5 ש", "ש 3.5 םולש"},
+             {"שלום Cars", "Cars םולש"},
+             {"Cars שלום", "Cars םולש"},
+             {"Cars 12 שלום", "Cars 12 םולש"},
+             {"abc שלום 12 def", "abc 12 םולש def"},
+             // Arabic-Indic and Persian digits read from the left, as ours do.
+             {"אב ١٢٣", "١٢٣ בא"},
+             {"אב ۱۲۳", "۱۲۳ בא"},
+             {"אב 10-20", "10-20 בא"},
+             // Brackets open towards what they hold, in either direction.
+             {"אב (x)", "(x) בא"},
+             {"אב [ג]", "[ג] בא"},
+             {"abc (אב)", "abc (בא)"},
+             {"אב «12» ג", "ג «12» בא"},
+             // Hebrew with Arabic and with emoji.
+             {"אב علي", "\uFEF2\uFEE0\uFECB בא"},
+             {"אב 🚗!", "!🚗 בא"},
+             // Lines are ordered on their own, in the direction of their paragraph.
+             {"אב\nCars", "באCars"},
+         }) {
+        EXPECT_EQ(Seen(typed), seen) << typed;
+    }
+}
+
+TEST(TextLayout, StartsALineThatReadsFromTheRightAtTheRightAndEndsItsEllipsisOnTheLeft) {
+    const TextLayout layout("שלום עולם\nאב", {.rich = false});
+    const auto& characters = CharactersOf(layout);
+    EXPECT_TRUE(layout.ReadsFromRight());
+    EXPECT_NEAR(characters.back().pen.x + characters.back().advance, layout.Size().x, 0.01) << "the short line";
+    EXPECT_FALSE(TextLayout("Cars אב", {}).ReadsFromRight());
+
+    const TextLayout centred("שלום עולם\nאב", {.align = Align::Center, .rich = false});
+    const float shortWidth = TextLayout("אב", {.rich = false}).Size().x;
+    EXPECT_NEAR(CharactersOf(centred)[9].pen.x, (centred.Size().x - shortWidth) / 2, 0.5) << "the short line's left";
+
+    const float width = TextLayout("שלום עולם גדול", {}).Size().x;
+    const TextLayout cut("שלום עולם גדול", {.rich = false}, {width * 0.3f, 24});
+    const auto leftmost =
+        std::ranges::min(CharactersOf(cut), {}, [](const PlacedCharacter& character) { return character.pen.x; });
+    EXPECT_EQ(leftmost.code, U'…');
+    EXPECT_EQ(Seen("שלום עולם גדול", {.rich = false}, {width * 0.3f, 24}).substr(0, 3), "…");
 }
 
 TEST(TextLayout, SurvivesAnyBytesInAnyBox) {

@@ -1,7 +1,10 @@
 #include "platform/json/json.h"
 
+#include <functional>
+
 #include <glm/glm.hpp>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace torvane {
 namespace {
@@ -78,6 +81,112 @@ TEST(Json, ALenientListLeavesOutWhatItCannotRead) {
     EXPECT_EQ(ToJson(fleet),
               R"({"vans":[)" + ToJson(fleet.vans.items[0]) + "," + ToJson(fleet.vans.items[1]) + R"(],"depot":4})");
     EXPECT_FALSE(FromJson<Fleet>(R"({"vans":{"name":"A"}})"));
+}
+
+struct Part {
+    int size = 16;
+
+    JSON_LENIENT_FIELDS(size)
+};
+
+// Each field stands alone.
+struct Truck {
+    std::string name = "T";
+    std::int64_t price = 5;
+    bool isNew = true;
+    float wear = 0.1f;
+    Fuel fuel = Fuel::Diesel;
+    std::vector<int> marks{1};
+    std::vector<bool> doors;
+    std::vector<Part> parts;
+    std::shared_ptr<Part> spare;
+    Part engine;
+
+    JSON_LENIENT_FIELDS(name, price, isNew, wear, fuel, marks, doors, parts, spare, engine)
+};
+
+Truck GoodTruck() {
+    return {.name = "Good",
+            .price = 7,
+            .isNew = false,
+            .wear = 0.5f,
+            .fuel = Fuel::Petrol,
+            .marks = {4, 5},
+            .doors = {true, true},
+            .parts = {{1}, {2}},
+            .spare = std::make_shared<Part>(Part{3}),
+            .engine = {4}};
+}
+
+// A value that cannot be read costs that value alone, and says which it was; the rest is read as it stands.
+TEST(Json, ALenientFieldThatCannotBeReadKeepsItsDefault) {
+    using Edit = std::function<void(Truck&)>;
+    const struct {
+        const char* key;
+        const char* value;
+        Edit expected;        // From the good truck.
+        const char* skipped;  // What the archive notes, or nothing.
+    } cases[] = {
+        {"price", R"("abc")", [](Truck& t) { t.price = 5; }, "price: expected a whole number"},
+        {"price", "{}", [](Truck& t) { t.price = 5; }, "price: expected a whole number"},
+        {"price", "[]", [](Truck& t) { t.price = 5; }, "price: expected a whole number"},
+        {"price", "1e400", [](Truck& t) { t.price = std::numeric_limits<std::int64_t>::max(); }, ""},
+        {"price", "-1e400", [](Truck& t) { t.price = std::numeric_limits<std::int64_t>::min(); }, ""},
+        {"isNew", "0", [](Truck& t) { t.isNew = true; }, "isNew: expected true or false"},
+        {"name", "5", [](Truck& t) { t.name = "T"; }, "name: expected a text"},
+        {"name", R"("1e400")", [](Truck& t) { t.name = "1e400"; }, ""},
+        {"wear", "1e400", [](Truck& t) { t.wear = std::numeric_limits<float>::max(); }, ""},
+        {"wear", "true", [](Truck& t) { t.wear = 0.1f; }, "wear: expected a number"},
+        {"fuel", R"("Coal")", [](Truck& t) { t.fuel = Fuel{2}; }, "fuel: expected one of Petrol, Diesel"},
+        {"fuel", "[1]", [](Truck& t) { t.fuel = Fuel{2}; }, "fuel: expected a whole number"},
+        {"marks", R"({"a":1})", [](Truck& t) { t.marks = {1}; }, "marks: expected a list"},
+        {"marks", R"([2,"x",[3],4])",
+         [](Truck& t) {
+             t.marks = {2, 0, 0, 4};
+         },
+         "marks[1]: expected a whole number"},
+        {"doors", R"([true,1,false])",
+         [](Truck& t) {
+             t.doors = {true, false, false};
+         },
+         "doors[1]: expected true"},
+        {"parts", R"([{"size":1},7,{"size":"x"}])",
+         [](Truck& t) {
+             t.parts = {{1}, {16}, {16}};
+         },
+         "parts[1]: expected an object"},
+        {"spare", "5", [](Truck& t) { t.spare = nullptr; }, "spare: expected an object"},
+        {"engine", R"({"size":{}})", [](Truck& t) { t.engine.size = 16; }, "engine.size: expected a whole number"},
+    };
+    for (const auto& [key, value, expected, skipped] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", key, value));
+        auto document = nlohmann::ordered_json::parse(ToJson(GoodTruck()));
+        document[key] = "@";
+        std::string text = document.dump();
+        text.replace(text.find(R"("@")"), 3, value);
+        std::vector<std::string> notes;
+        const std::optional<Truck> read = FromJson<Truck>(text, nullptr, HoldsAField, &notes);
+        ASSERT_TRUE(read);
+        Truck want = GoodTruck();
+        expected(want);
+        EXPECT_EQ(ToJson(*read), ToJson(want));
+        if (*skipped == 0) {
+            EXPECT_THAT(notes, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(notes, testing::Contains(HasSubstr(skipped)));
+        }
+    }
+}
+
+TEST(Json, ALenientFieldIsWrittenAsItselfAndStrictWithOurOwnFiles) {
+    EXPECT_EQ(ToJson(GoodTruck()), R"({"name":"Good","price":7,"isNew":false,"wear":0.5,"fuel":0,"marks":[4,5],)"
+                                   R"("doors":[true,true],"parts":[{"size":1},{"size":2}],"spare":{"size":3},)"
+                                   R"("engine":{"size":4}})");
+    Truck truck;
+    EXPECT_THAT([&] { ReadJson(R"({"parts":[{"size":"x"}]})", truck, JsonMode::Strict); },
+                testing::ThrowsMessage<JsonError>(HasSubstr("parts[0].size: expected a whole number")));
+    // A document in which no value can be read is no such record.
+    EXPECT_FALSE(FromJson<Truck>(R"({"price":"abc","wear":[]})", nullptr, HoldsAField));
 }
 
 TEST(Json, TextsThatAreNoSuchRecordAreRefused) {

@@ -53,6 +53,58 @@ TEST_F(ProfanityFilterTest, SeesThroughDisguises) {
     }
 }
 
+TEST_F(ProfanityFilterTest, SeesThroughSignsSmallCapitalsAndLookAlikesOfEveryScript) {
+    for (const char* name : {
+             "sh!t",
+             "Sh!t Cars",
+             "b!tch",
+             "sh|t",
+             "B!+ch",
+             "Big @ss",
+             "ｓｈ！ｔ",
+             "\uA731\u029C\u026A\u1D1B",        // small capitals
+             "\u0299\u026A\u1D1B\u1D04\u029C",  // the same
+             "\uA730\u1D1C\u1D04\u1D0B\u1D07\u0280",
+             "\u1D04\u1D1C\u0274\u1D1B",
+             "\u0274\u1D00\u1D22\u026A",
+             "f\u0446ck",  // a Cyrillic tse
+             "f\u03BCck",  // a Greek mu
+             "\u0192uck",  // a hooked f
+             "F\u01D4ck",  // accents beyond Latin-1's
+             "Sh\u1ECBt",
+             "\u1E60hit",
+             "\u2131uck",  // letter-like symbols
+             "\u212Dunt",
+             "\u216Eick",                                 // a Roman numeral
+             "\u0405\u0570it",                            // Armenian ho
+             "\u13DA\u13BB\u13A5\u13A2",                  // Cherokee
+             "\U0001F1F8\U0001F1ED\U0001F1EE\U0001F1F9",  // regional indicators
+             "Motherfucker",
+             "Shithead Cars",
+         }) {
+        EXPECT_TRUE(filter.ContainsProfanity(name)) << name;
+    }
+}
+
+TEST_F(ProfanityFilterTest, PassesNamesThatOnlyHoldABadWordInsideALongerOne) {
+    for (const char* name : {
+             "Cockburn",
+             "Scunthorpe",
+             "Kinoshita Motors",
+             "Yoshitaka",
+             "Takeshita Cars",
+             "Ishitani",
+             "Matsushita",
+             "Whitlers",
+             "Hit!",
+             "Cash!",
+             "!Hola!",
+             "Cars + Vans",
+         }) {
+        EXPECT_FALSE(filter.ContainsProfanity(name)) << name;
+    }
+}
+
 TEST_F(ProfanityFilterTest, SparesInnocentNames) {
     for (const char* name : {
              "",

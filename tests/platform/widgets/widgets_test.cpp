@@ -166,6 +166,40 @@ TEST_F(WidgetsTest, ControlsReportWhatThePlayerChose) {
     EXPECT_THAT(canvas.Describe().texts, ElementsAre("Trucks", "Żó"));
 }
 
+// The limit counts what a reader counts, and neither it nor Backspace leaves half of a character.
+TEST_F(WidgetsTest, ATextFieldCountsAndCutsWholeCharacters) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+        const char* afterBackspace;
+    };
+    const char* family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::string families = std::string(family) + family + family + family;
+    const std::string threeFamilies = std::string(family) + family + family;
+    const std::string twoFamilies = std::string(family) + family;
+    for (const auto& [typed, kept, afterBackspace] : {
+             Case{"abcd", "abc", "ab"},
+             {families.c_str(), threeFamilies.c_str(), twoFamilies.c_str()},
+             // Zalgo: every letter carries a heap of marks.
+             {"Z\u0351\u0358\u0336a\u0352\u0337l\u035Bg\u0322o", "Z\u0351\u0358\u0336a\u0352\u0337l\u035B",
+              "Z\u0351\u0358\u0336a\u0352\u0337"},
+             {"\U0001F44D\U0001F3FDab", "\U0001F44D\U0001F3FDab", "\U0001F44D\U0001F3FDa"},  // a skin tone
+             {"\U0001F1EE\U0001F1F9\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA\U0001F1EA\U0001F1F8",
+              "\U0001F1EE\U0001F1F9\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA",
+              "\U0001F1EE\U0001F1F9\U0001F1EB\U0001F1F7"},
+             {"e\u0301te\u0301", "e\u0301te\u0301", "e\u0301t"},
+             {"a\u0085b\u009Fcd", "abc", "ab"},  // C1 controls are not typed
+         }) {
+        auto& field = root.Add<TextField>("Name", 3);
+        field.BeginEditing();
+        canvas.TypeText(typed);
+        EXPECT_EQ(field.Text(), kept) << typed;
+        canvas.PressKey(Key::Backspace);
+        EXPECT_EQ(field.Text(), afterBackspace) << typed;
+        field.Destroy();
+    }
+}
+
 // What a 3D view behind a widget may leave unrendered: only rows that the widget's own background surely paints.
 TEST_F(WidgetsTest, AWidgetIsOpaqueOnlyWhereItsBackgroundSurelyPaintsEveryPixel) {
     Widget& clip = root.Add<Widget>().Fill({0, 100, 0, 0}).ClipChildren();

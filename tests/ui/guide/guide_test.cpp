@@ -2,7 +2,9 @@
 
 #include "core/inventory/inventory_manager.h"
 #include "driver/game_driver.h"
+#include "platform/widgets/canvas.h"
 #include "ui/guide/floating_character.h"
+#include "ui/guide/hand_for_tutorial.h"
 #include "ui/guide/tutorial_component.h"
 #include "ui/windows/ui_manager.h"
 #include "ui/windows/view_hooks.h"
@@ -142,6 +144,70 @@ TEST(GuideBubble, GrowsWithItsVisibleText) {
     EXPECT_EQ(CharacterDialogPopup::ButtonWidthFor("CONTINUE", 150), 250);
     EXPECT_EQ(CharacterDialogPopup::ButtonWidthFor("CONTINUE", 300), 300);
     EXPECT_EQ(CharacterDialogPopup::ButtonWidthFor("<size=60>>></size>", 150), 150);
+}
+
+// A hand put on a button turns about its fingertip, or moves it along the button, so that its palm covers no text
+// beside it and it stays on the screen; where nothing is in its way it keeps the side it was given.
+TEST(GuideHand, KeepsItsPalmOffTextsAndItsPictureOnTheScreen) {
+    struct Case {
+        const char* what;
+        Vec2 buttonAnchor, buttonOffset;
+        // Where a caption stands beside the button, from its centre; none at (0, 0).
+        Vec2 captionOffset;
+        bool keepsItsSide;
+    };
+    const Case cases[] = {
+        {"in the open", anchor::kCenter, {0, 0}, {0, 0}, true},
+        {"at the right edge", anchor::kRight, {-10, 0}, {0, 0}, false},
+        {"with a caption to its right", anchor::kCenter, {-150, 0}, {260, 0}, false},
+        {"in the lower right corner, a caption under it", anchor::kBottomRight, {-10, -160}, {0, 110}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDriver game;
+        game.StartReadyToPlay();
+        // Opaque, so that nothing but the caption is to be read.
+        Widget& layer = UIManager::Instance().Layer(UiLayer::Panels).Add<Widget>().Fill().Background(theme::kWhite);
+        Button& button = kit::Button(layer, "GO");
+        button.Floating().Size(200, 90).At(c.buttonAnchor, c.buttonOffset);
+        Label* caption = nullptr;
+        if (c.captionOffset != Vec2(0)) {
+            caption = &kit::Heading(layer, "Purple");
+            caption->Floating().Size(200, 60);
+        }
+        game.Wait(0.1);
+        if (caption) caption->SetCanvasCenter(button.CanvasCenter() + c.captionOffset);
+        // The fingertip at the button's right end, the palm off to the right.
+        HandForTutorial& hand = button.Add<HandForTutorial>();
+        hand.DoNotAnimate();
+        hand.SetPosition({80, 0});
+        game.Wait(0.5);
+
+        Widget& picture = *hand.Children<Widget>().front();
+        const Vec2 size = picture.GetSize();
+        const Rect screen = Rect::Between({0, 0}, GetCanvas().Size());
+        for (const Vec2 corner : {Vec2{0.02f, 0.2f}, Vec2{0.94f, 0.2f}, Vec2{0.02f, 0.86f}, Vec2{0.94f, 0.86f}})
+            EXPECT_TRUE(screen.Inset(-1).Contains(picture.LocalToCanvas().Apply(corner * size)));
+        if (caption) {
+            const Rect words = caption->LocalToCanvas().Apply(caption->TextRect());
+            int under = 0;
+            for (int column = 0; column < 8; ++column) {
+                for (int row = 0; row < 4; ++row) {
+                    const Vec2 local =
+                        picture.ToLocal(words.Min() + words.Size() * Vec2((column + 0.5f) / 8, (row + 0.5f) / 4));
+                    under += local.x >= size.x * 0.45f && local.x <= size.x && local.y >= size.y * 0.1f &&
+                             local.y <= size.y * 0.9f;
+                }
+            }
+            EXPECT_EQ(under, 0) << "the palm lies on the caption";
+        }
+        const Rect pressable = button.CanvasRect().Inset(Insets(-12));
+        EXPECT_TRUE(pressable.Contains(hand.CanvasCenter())) << "the fingertip has left the button";
+        if (c.keepsItsSide) {
+            EXPECT_EQ(hand.Rotation(), 0);
+            EXPECT_EQ(hand.Scale(), Vec2(1));
+        }
+    }
 }
 
 }  // namespace

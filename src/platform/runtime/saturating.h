@@ -1,4 +1,5 @@
-// Whole-number arithmetic that stops at a type's limits, so that a fortune never wraps around into a debt.
+// Whole-number arithmetic that stops at a type's limits, so that a fortune never wraps around into a debt, a counter
+// read from an edited save never turns negative, and a calendar set to any date never runs backwards.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +18,23 @@ constexpr int SaturateToInt(std::int64_t value) {
 constexpr int TruncateToInt(double value) {
     using Limits = std::numeric_limits<int>;
     return value == value ? static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max())) : 0;
+}
+
+template <std::signed_integral Number>
+constexpr Number SaturatingSum(Number first, Number second) {
+    using Limits = std::numeric_limits<Number>;
+    Number sum = 0;
+    if (__builtin_add_overflow(first, second, &sum)) return second > 0 ? Limits::max() : Limits::min();
+    return sum;
+}
+
+template <std::signed_integral Number>
+constexpr Number SaturatingProduct(Number first, Number second) {
+    using Limits = std::numeric_limits<Number>;
+    Number product = 0;
+    if (__builtin_mul_overflow(first, second, &product))
+        return (first < 0) == (second < 0) ? Limits::max() : Limits::min();
+    return product;
 }
 
 template <std::signed_integral Total>
