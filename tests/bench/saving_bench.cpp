@@ -27,7 +27,7 @@ void SaveProfile(benchmark::State& state) {
     GameOnDisk disk;
     for (int i = 0; i < state.range(0); ++i) disk.game.Inventory().AddCar(Utility::GetRandomCar(false));
     for ([[maybe_unused]] auto iteration : state) {
-        disk.game.Inventory().AddSoftCurrency(1);
+        disk.game.Inventory().wallet.AddSoftCurrency(1);
         InventoryManager::SaveProfile();
     }
 }

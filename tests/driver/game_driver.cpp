@@ -93,6 +93,11 @@ void GameDriver::LogIn() {
 
 void GameDriver::Quit() {
     MakeCurrent().Quit();
+    Kill();
+}
+
+void GameDriver::Kill() {
+    MakeCurrent();
     options.runtime.startUnixSeconds = Time().UnixSeconds() + 1;
     options.services.launchLink.clear();
     if (display) display->MakeCurrent();

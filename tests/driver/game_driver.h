@@ -57,6 +57,8 @@ public:
     void StartReadyToPlay(const std::function<void(PlayerProfile&)>& edit = {});
     // As closing the window does.
     void Quit();
+    // As the system does to a game that it kills: it stops where it is, and saves nothing more.
+    void Kill();
     // Quits, stays away, starts on the same data and logs in.
     void Restart(double secondsAway = 0);
     bool IsRunning() const { return game != nullptr; }

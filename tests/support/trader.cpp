@@ -83,8 +83,7 @@ bool IsNeeded(const AdvertisementPtr& offer) {
 bool IsWanted(const AdvertisementPtr& offer) {
     if (offer->price > Player().softCurrency) return false;
     const CarData& car = *offer->carData;
-    return IsNeeded(offer) ||
-           (offer->price <= Share(kBargain, car) && InventoryManager::Instance().HasEmptySlot(car.style));
+    return IsNeeded(offer) || (offer->price <= Share(kBargain, car) && Garages::Instance().HasEmptySlot(car.style));
 }
 
 // Weighs the shown chance against what the car would fetch from a later client.
@@ -162,7 +161,8 @@ void Trader::TradeBlindly() {
     Rng().Shuffle(offers);
     for (const AdvertisementPtr& offer : offers) {
         if (offer->advertisementType != OfferType::BuyNow || offer->IsSold()) continue;
-        if (offer->price > Player().softCurrency || !game.Inventory().HasEmptySlot(offer->carData->style)) continue;
+        if (offer->price > Player().softCurrency || !game.Inventory().garages.HasEmptySlot(offer->carData->style))
+            continue;
         BuyAtMarket(offer);
         break;
     }
@@ -188,7 +188,7 @@ void Trader::TradeWithQuickFingers(int tapsASecond) {
     for (const AdvertisementPtr& offer : offers) {
         if (offer->advertisementType != OfferType::Auction) continue;
         if (std::ranges::count(AuctionsManager::Instance().CurrentAdvertisements(), offer) == 0) break;
-        if (!game.Inventory().HasEmptySlot(offer->carData->style)) continue;
+        if (!game.Inventory().garages.HasEmptySlot(offer->carData->style)) continue;
         // Drumming is the same every time, so a player knows beforehand where it ends.
         const auto [price, seconds] = Drum(*offer, tapsASecond);
         if (price > Share(kBargain, *offer->carData) || price > Player().softCurrency) continue;
@@ -203,7 +203,7 @@ void Trader::DrumAndQuickSell(int tapsASecond) {
     Advertisements offers = AuctionsManager::Instance().CurrentAdvertisements();
     for (const AdvertisementPtr& offer : offers) {
         if (offer->advertisementType != OfferType::Auction) continue;
-        if (!game.Inventory().HasEmptySlot(offer->carData->style)) continue;
+        if (!game.Inventory().garages.HasEmptySlot(offer->carData->style)) continue;
         const auto [price, seconds] = Drum(*offer, tapsASecond);
         if (price > Player().softCurrency) continue;
         BuyDrummed(offer, price, seconds);
@@ -217,7 +217,7 @@ void Trader::HaggleAndQuickSell() {
     const CarPtr car = Utility::GetRandomCar(false);
     const std::optional<int> price = Haggled(*car);
     if (!price || *price >= QuickSellPrice(car->MarketValue()) || *price > Player().softCurrency) return;
-    if (!game.Inventory().HasEmptySlot(car->style)) return;
+    if (!game.Inventory().garages.HasEmptySlot(car->style)) return;
     car->paidValue = *price;
     game.Inventory().BuyCarFromMap(car, 0);
     Wait(kQuickRound);
@@ -225,14 +225,15 @@ void Trader::HaggleAndQuickSell() {
 }
 
 void Trader::RefreshAndQuickSell() {
-    game.Inventory().SpendSoftCurrency(EconomyManager::Data().auctionsSpeedUpSoftCurrencyPrice);
+    game.Inventory().wallet.SpendSoftCurrency(EconomyManager::Data().auctionsSpeedUpSoftCurrencyPrice);
     AuctionsManager::Instance().SpeedUpNewAuctions(true);
     Wait(kBrowsing);
     Advertisements offers = AuctionsManager::Instance().CurrentAdvertisements();
     for (const AdvertisementPtr& offer : offers) {
         if (offer->advertisementType != OfferType::BuyNow || offer->IsSold()) continue;
         if (offer->price >= QuickSellPrice(offer->carData->MarketValue())) continue;
-        if (offer->price > Player().softCurrency || !game.Inventory().HasEmptySlot(offer->carData->style)) continue;
+        if (offer->price > Player().softCurrency || !game.Inventory().garages.HasEmptySlot(offer->carData->style))
+            continue;
         BuyAtMarket(offer);
         QuickSell(offer->carData);
     }
@@ -318,12 +319,12 @@ std::optional<int> Trader::Haggled(const CarData& car) {
 bool Trader::MakeRoomFor(const CarData& car, int price) {
     GarageData& garage = *Player().GetGarageData(car.style);
     if (!garage.isUnlocked) return false;
-    if (game.Inventory().HasEmptySlot(car.style)) return true;
+    if (game.Inventory().garages.HasEmptySlot(car.style)) return true;
     const int slotPrice = Utility::GetSlotPrice(garage);
     // A slot is for good, so it has to be small change.
     if (price + 4 * slotPrice > Player().softCurrency) return false;
-    game.Inventory().SpendSoftCurrency(slotPrice);
-    game.Inventory().AddGarageSlot(garage, {});
+    game.Inventory().wallet.SpendSoftCurrency(slotPrice);
+    game.Inventory().garages.AddGarageSlot(garage, {});
     return true;
 }
 
@@ -382,9 +383,9 @@ void Trader::PursueCareer() {
         if (!status.isCompleted || status.isClaimed) continue;
         const Reward& reward = challenges[i].reward;
         if (reward.type == Reward::Type::SoftCurrency) {
-            game.Inventory().AddSoftCurrency(reward.amount);
+            game.Inventory().wallet.AddSoftCurrency(reward.amount);
         } else {
-            game.Inventory().AddPremiumCurrency(reward.amount);
+            game.Inventory().wallet.AddPremiumCurrency(reward.amount);
         }
         missions.ClaimChallenge(i);
     }
@@ -396,7 +397,7 @@ void Trader::Repaint(const Challenge& challenge) {
         const int price = RepaintPrice(car->MarketValue(), paint);
         if (car->isPainting || car->repainted || price > Player().softCurrency) continue;
         if (!Serves(challenge, *car, car->paidValue)) continue;
-        game.Inventory().SpendSoftCurrency(price);
+        game.Inventory().wallet.SpendSoftCurrency(price);
         car->StartPainting(paint, car->GetCarType().availableColors.at(CarType::kFactoryColorCount).name);
         game.Inventory().CheckIfAnyCarIsPainting();
         return Wait(paint.paintTimeInSeconds + 1);
@@ -405,7 +406,7 @@ void Trader::Repaint(const Challenge& challenge) {
 
 bool Trader::PayGems(int gems) {
     if (gems > Player().premiumCurrency) return false;
-    game.Inventory().SpendPremiumCurrency({.premiumCurrencyAmount = gems});
+    game.Inventory().wallet.SpendPremiumCurrency({.premiumCurrencyAmount = gems});
     return true;
 }
 

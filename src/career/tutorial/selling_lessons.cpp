@@ -321,7 +321,7 @@ Routine TutorialBarteringSecondState::TeachAdvertising() {
     gem.highlightedObjectClickCallback = Next();
     Bubble().Show(std::move(gem));
     RewardHelper::ShowPremiumCurrency(1, *Bubble().FindFirst<CharacterPortrait>());
-    InventoryManager::Instance().AddPremiumCurrency(1, true);
+    Wallet::Instance().AddPremiumCurrency(1, true);
     tutorial.CreateHand(button).SetRotation(45);
     co_await Answered();
     tutorial.DestroyHand();

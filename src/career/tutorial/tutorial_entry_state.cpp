@@ -86,7 +86,7 @@ Routine TutorialEntryState::ShowRewards() {
 }
 
 void TutorialEntryState::GrantRewards() {
-    InventoryManager::Instance().AddSoftCurrency(kGiftCash);
+    Wallet::Instance().AddSoftCurrency(kGiftCash);
     for (const CarPtr& truck : carRewards) InventoryManager::Instance().AddCar(truck);
     RewardWindow::Instance().Hide();
 }

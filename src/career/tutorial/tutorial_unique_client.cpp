@@ -56,8 +56,7 @@ void TutorialUniqueClient::OnHagglingShown() {
     if (!client || !client->isUnique) return;
     tutorialComponent.currentStep = kHagglingStep;
     tutorialComponent.RunTutorialStep();
-    InventoryManager::Instance().AddPremiumCurrency(EconomyManager::CashToGems(client->requestedCar->MarketValue()),
-                                                    true);
+    Wallet::Instance().AddPremiumCurrency(EconomyManager::CashToGems(client->requestedCar->MarketValue()), true);
 }
 
 void TutorialUniqueClient::Conclude(int step) {

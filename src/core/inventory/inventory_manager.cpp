@@ -29,10 +29,8 @@ namespace torvane {
 namespace {
 
 constexpr int kUpdateRewardVersionCode = 264;
-constexpr std::int64_t kShortOfCash = 9'999;
 constexpr float kCheerDelaySeconds = 0.5f;
 constexpr std::array kSalesMilestones{10, 30, 40, 50};
-constexpr int kReportedRentals = 2;
 
 void Play(std::string_view clipName) {
     Hooks<SoundHooks>().PlaySound(clipName);
@@ -63,6 +61,17 @@ PlayerProfile* InventoryManager::FindProfile() {
 
 void InventoryManager::SaveProfile() {
     if (CloudSaveManager* saves = CloudSaveManager::Find()) saves->SavePlayerProfile(false);
+}
+
+void InventoryManager::SaveAtEndOfFrame() {
+    // Until the tutorial has been completed, a save only writes a new player's profile.
+    if (!isLoaded || !IsTutorialCompleted()) return;
+    isSaveDue = true;
+    if (endOfFrameSave.IsRunning()) return;
+    endOfFrameSave = StartRoutine([this]() -> Routine {
+        co_await EndOfFrame();
+        if (isSaveDue) SaveProfile();
+    });
 }
 
 void InventoryManager::Initialize() {
@@ -102,67 +111,19 @@ void InventoryManager::Load() {
     playerProfile.lastOpenedAppVersionCode = versionCode;
     isLoaded = true;
 
-    CatchUpWithRentals();
+    garages.CatchUpWithRentals();
     AnnounceCars();
-    softCurrencyChanged.Raise(playerProfile.softCurrency);
-    premiumCurrencyChanged.Raise(playerProfile.premiumCurrency);
-    StartRentalLoop();
+    wallet.softCurrencyChanged.Raise(playerProfile.softCurrency);
+    wallet.premiumCurrencyChanged.Raise(playerProfile.premiumCurrency);
+    garages.StartRentalLoop();
 }
 
 std::string InventoryManager::ProfileDocument() const {
-    if (pendingSoftCurrency == 0 && pendingPremiumCurrency == 0 && !uncollectedGoods) return ToJson(playerProfile);
+    if (!wallet.HasPendingCurrency() && !uncollectedGoods) return ToJson(playerProfile);
     PlayerProfile paidOut = playerProfile;
-    AddSaturating(paidOut.softCurrency, pendingSoftCurrency);
-    AddSaturating(paidOut.premiumCurrency, pendingPremiumCurrency);
+    wallet.AddPendingCurrency(paidOut);
     if (uncollectedGoods) uncollectedGoods(paidOut);
     return ToJson(paidOut);
-}
-
-void InventoryManager::AddSoftCurrency(int amount) {
-    AddSaturating(playerProfile.softCurrency, amount);
-    softCurrencyChanged.Raise(playerProfile.softCurrency);
-    if (playerProfile.softCurrency > kShortOfCash) playerProfile.shopIntroduced = false;
-}
-
-void InventoryManager::SpendSoftCurrency(std::int64_t amount) {
-    SubtractSaturating(playerProfile.softCurrency, amount);
-    AddSaturating(playerProfile.totalCashSpent, amount);
-    softCurrencyChanged.Raise(playerProfile.softCurrency);
-}
-
-void InventoryManager::AddPremiumCurrency(int amount, bool withAnim) {
-    AddSaturating(playerProfile.premiumCurrency, amount);
-    if (withAnim) premiumCurrencyChanged.Raise(playerProfile.premiumCurrency);
-}
-
-void InventoryManager::SpendPremiumCurrency(const PremiumCurrencySpentInfo& info) {
-    SubtractSaturating(playerProfile.premiumCurrency, info.premiumCurrencyAmount);
-    premiumCurrencyChanged.Raise(playerProfile.premiumCurrency);
-    AnalyticsManager::Instance().LogPremiumCurrencySpent(info);
-}
-
-void InventoryManager::AddSoftCurrencyAfter(float seconds, int amount) {
-    pendingSoftCurrency += amount;
-    After(seconds, [this, amount] {
-        pendingSoftCurrency -= amount;
-        AddSoftCurrency(amount);
-    });
-}
-
-void InventoryManager::AddPremiumCurrencyAfter(float seconds, int amount) {
-    pendingPremiumCurrency += amount;
-    After(seconds, [this, amount] {
-        pendingPremiumCurrency -= amount;
-        AddPremiumCurrency(amount);
-    });
-}
-
-void InventoryManager::TryShowShopIntroduction() {
-    if (playerProfile.shopIntroduced || playerProfile.softCurrency > kShortOfCash) return;
-    // A damaged save starts the tutorial again although it was completed once.
-    if (!IsTutorialCompleted() || IsTutorialRunning()) return;
-    shopIntroductionDue.Raise();
-    playerProfile.shopIntroduced = true;
 }
 
 // The car and the offer come by value, since taking them out of the profile's lists must not end them.
@@ -175,9 +136,9 @@ void InventoryManager::SellCar(CarPtr car, int price, bool wasQuickSold) {
     }
     playerProfile.CarSold(*car, price);
     std::erase(playerProfile.cars, car);
-    AddSoftCurrency(price);
+    wallet.AddSoftCurrency(price);
     carLeftGarage.Raise();
-    After(kCoinFlightSeconds, [this] { softCurrencyChanged.Raise(playerProfile.softCurrency); });
+    After(Wallet::kCoinFlightSeconds, [this] { wallet.softCurrencyChanged.Raise(playerProfile.softCurrency); });
     AnnounceCars();
     const int carsSold = playerProfile.carsSold;
     carsSoldChanged.Raise(carsSold);
@@ -188,35 +149,41 @@ void InventoryManager::SellCar(CarPtr car, int price, bool wasQuickSold) {
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): as above.
-void InventoryManager::BuyCar(AdvertisementPtr offer, bool spendCurrencyAutomatically) {
-    if (spendCurrencyAutomatically) SpendSoftCurrency(offer->carData->paidValue);
-    ProcessCarPurchase(offer);
+void InventoryManager::BuyCar(AdvertisementPtr offer, bool spendCurrencyAutomatically, std::int64_t cashPaidByCaller) {
+    std::int64_t cashPaid = cashPaidByCaller;
+    if (spendCurrencyAutomatically) {
+        cashPaid = offer->carData->paidValue;
+        wallet.SpendSoftCurrency(cashPaid);
+    }
+    ProcessCarPurchase(offer, cashPaid);
     advertisementBought.Raise(offer);
     if (IsTutorialRunning()) Hooks<TutorialHooks>().PerformNextTutorialAction();
 }
 
 void InventoryManager::BuyCarFromMap(CarPtr car, int gemsPrice) {
+    const std::int64_t cashPaid = gemsPrice <= 0 ? car->paidValue : 0;
     if (gemsPrice <= 0) {
-        SpendSoftCurrency(car->paidValue);
+        wallet.SpendSoftCurrency(cashPaid);
     } else {
-        SpendPremiumCurrency({.premiumCurrencyAmount = gemsPrice, .type = "UniqueCar", .subtype = NameOf(car->style)});
+        wallet.SpendPremiumCurrency(
+            {.premiumCurrencyAmount = gemsPrice, .type = "UniqueCar", .subtype = NameOf(car->style)});
     }
     const auto offer = std::make_shared<AdvertisementData>();
     offer->advertisementType = AdvertisementData::AdvertisementType::Map;
     offer->price = car->paidValue;
     offer->priceDifference = Utility::PriceDifference(car->paidValue, car->MarketValue());
     offer->carData = std::move(car);
-    ProcessCarPurchase(offer);
+    ProcessCarPurchase(offer, cashPaid);
 }
 
-void InventoryManager::ProcessCarPurchase(const AdvertisementPtr& offer) {
+void InventoryManager::ProcessCarPurchase(const AdvertisementPtr& offer, std::int64_t cashPaid) {
     const CarPtr car = offer->carData;
     Play("carBought");
     playerProfile.AddCar(car);
     AddSaturating(playerProfile.carsPurchased, 1);
-    ProcessCarObtainment(*offer);
-    // A car paid for in cash counts twice. Stored totals are compared between devices, so that has to stay.
-    AddSaturating(playerProfile.totalCashSpent, car->paidValue);
+    RecordObtainment(*offer);
+    // Cash counted where it left the wallet; what was paid in gems counts at the car's price.
+    if (car->paidValue > cashPaid) AddSaturating(playerProfile.totalCashSpent, car->paidValue - cashPaid);
     PlayerStats::Instance().LogTransaction(TransactionType::CarBuy, car, car->paidValue);
     const bool fromMap = offer->advertisementType == AdvertisementData::AdvertisementType::Map;
     Report(ChallengeType::Buy, BuyProgressParameters(fromMap ? BuySource::Map : BuySource::Market, offer));
@@ -225,10 +192,15 @@ void InventoryManager::ProcessCarPurchase(const AdvertisementPtr& offer) {
 }
 
 void InventoryManager::ProcessCarObtainment(const AdvertisementData& offer) {
+    RecordObtainment(offer);
+    SaveProfile();
+}
+
+// A purchase saves once, when all of it is recorded.
+void InventoryManager::RecordObtainment(const AdvertisementData& offer) {
     ReportGarageContentMissions(offer.carData->style);
     offer.carData->buyTime = DateTime::Now();
     AnnounceCars();
-    SaveProfile();
 }
 
 void InventoryManager::ReportGarageContentMissions(CarData::Style style) const {
@@ -245,6 +217,7 @@ void InventoryManager::AnnounceCars() const {
 void InventoryManager::AddCar(CarPtr car) {
     playerProfile.AddCar(std::move(car));
     AnnounceCars();
+    SaveAtEndOfFrame();
 }
 
 CarPtr InventoryManager::GetAndBuyCarTutorialReward() {
@@ -264,62 +237,21 @@ CarPtr InventoryManager::AddRewardCar(CarPtr car, int paidValue) {
 }
 
 void InventoryManager::OnRefundGranted(int refund) {
-    if (!playerProfile.cars.empty()) SubtractSaturating(playerProfile.cars.back()->paidValue, refund);
-}
-
-bool InventoryManager::HasEmptySlot(CarData::Style style) {
-    return GetCarCountOfStyle(style) < playerProfile.GetGarageData(style)->slots;
+    if (playerProfile.cars.empty()) return;
+    SubtractSaturating(playerProfile.cars.back()->paidValue, refund);
+    SaveAtEndOfFrame();
 }
 
 bool InventoryManager::IsAnyUniqueCarInGarage() const {
     return std::ranges::any_of(playerProfile.cars, &CarData::isUnique);
 }
 
-void InventoryManager::AddGarageSlot(GarageData& garage, const GarageSlotPurchaseInfo& info) {
-    AddSaturating(garage.slots, 1);
-    AnalyticsManager::Instance().LogSlotPurchase(info);
-}
-
-void InventoryManager::RentGarage(GarageData& garage) {
-    Report(ChallengeType::Garage, GarageProgressParameters(GarageAction::Rent, garage.garageType));
-    garage.RentThisGarage();
-    AddSaturating(playerProfile.garageRentals, 1);
-    const int rentals = playerProfile.garageRentals;
-    if (rentals <= kReportedRentals) AnalyticsManager::Instance().LogXGarageRental(rentals);
-    StartRentalLoop();
-}
-
-void InventoryManager::UnlockAllGarages() {
-    for (GarageData& garage : playerProfile.garagesData) garage.UnlockThisGarage();
-}
-
 void InventoryManager::OnApplicationPause(bool paused) {
-    if (!paused) CatchUpWithRentals();
+    if (!paused) garages.CatchUpWithRentals();
 }
 
 void InventoryManager::OnApplicationFocus(bool focused) {
-    if (focused) CatchUpWithRentals();
-}
-
-void InventoryManager::CatchUpWithRentals() {
-    for (GarageData& garage : playerProfile.garagesData) {
-        garage.CalculateRemainingRentalTime();
-        garage.RefreshUnlockState();
-    }
-}
-
-void InventoryManager::StartRentalLoop() {
-    if (!rentalLoop.IsRunning()) rentalLoop = StartRoutine(CountDownRentals());
-}
-
-Routine InventoryManager::CountDownRentals() {
-    while (std::ranges::any_of(playerProfile.garagesData, &GarageData::isRented)) {
-        for (GarageData& garage : playerProfile.garagesData) {
-            const int left = garage.RentalTimeInSeconds();
-            if (garage.isRented && left > 0) garage.SetRentalTimeInSeconds(left - 1);
-        }
-        co_await RealSeconds(1);
-    }
+    if (focused) garages.CatchUpWithRentals();
 }
 
 CarPtr InventoryManager::FirstCarToFinishPainting() const {

@@ -7,7 +7,7 @@
 namespace torvane {
 
 struct GarageData {
-    // Neither charges anything. Rent through InventoryManager::RentGarage, which also starts the countdown.
+    // Neither charges anything. Rent through Garages::RentGarage, which also starts the countdown.
     void RentThisGarage();
     void UnlockThisGarage();
 

@@ -63,8 +63,7 @@ bool RemoteConfigManager::ApplyReply(std::string_view text) {
     SaveData::SetNotificationsEnabled(parameters.notificationsEnabled);
     SaveData::SetSpeedUpCashOptionEnabled(parameters.speedUpCashOptionEnabled);
     SaveData::SetAllGaragesUnlocked(parameters.allGaragesUnlocked);
-    if (parameters.allGaragesUnlocked && InventoryManager::FindProfile())
-        InventoryManager::Instance().UnlockAllGarages();
+    if (parameters.allGaragesUnlocked && InventoryManager::FindProfile()) Garages::Instance().UnlockAllGarages();
     return true;
 }
 

@@ -68,6 +68,7 @@ bool CloudSaveManager::SaveData() {
 bool CloudSaveManager::SavePlayerProfile(bool forceCloudSave) {
     PlayerProfile* profile = InventoryManager::FindProfile();
     if (!profile) return false;
+    InventoryManager::Instance().OnProfileSaved();
     profile->lastSaveTimeBinary = DateTime::Now().ToBinaryText();
     const std::string text = GameDataToString();
     const bool isWritten = Write(kProfileKey, text);

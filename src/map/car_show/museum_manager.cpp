@@ -59,7 +59,7 @@ bool MuseumManager::ClaimCarShowReward() {
     CarShowData& show = InventoryManager::Profile().carShowData;
     if (show.isActive || show.isRewardClaimed) return false;
     show.ClaimReward();
-    InventoryManager::Instance().AddPremiumCurrencyAfter(0.5f, show.reward);
+    Wallet::Instance().AddPremiumCurrencyAfter(0.5f, show.reward);
     AudioManager::Play("reward");
     InventoryManager::SaveProfile();
     return true;

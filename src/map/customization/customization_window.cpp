@@ -119,10 +119,10 @@ void CustomizationWindow::AcquireThen(const Panel& panel, const Action& use) {
             isLogo ? inventory.AcquireCustomisationOption(option.id)
                    : inventory.AcquireBillboardCustomizationOption(option.id);
             if (option.price > 0) {
-                inventory.SpendPremiumCurrency({.premiumCurrencyAmount = option.price,
-                                                .type = "Exclusive",
-                                                .subtype = kind,
-                                                .id = std::to_string(option.id)});
+                inventory.wallet.SpendPremiumCurrency({.premiumCurrencyAmount = option.price,
+                                                       .type = "Exclusive",
+                                                       .subtype = kind,
+                                                       .id = std::to_string(option.id)});
                 AudioManager::Play("carBought");
             }
         }

@@ -105,7 +105,7 @@ void NegotiationsPopupV2::Show(MapCar* mapCar) {
     PlayerProfile& profile = InventoryManager::Profile();
     layout.noSlotsAlert->SetActive(profile.GetCarsCountInGarage(car->style) >=
                                    profile.GetGarageData(car->style)->slots);
-    if (!InventoryManager::Instance().HasEmptySlot(car->style)) DialogWindow::Instance().ShowNoSlotsPopup(car->style);
+    if (!Garages::Instance().HasEmptySlot(car->style)) DialogWindow::Instance().ShowNoSlotsPopup(car->style);
 
     Shown.Raise();
     Report("map-bartering-show", fmt::format("{}-{}", car->isUnique ? "unique" : "regular", NameOf(car->style)));
@@ -342,7 +342,7 @@ void NegotiationsPopupV2::BuyGemsButton() {
 }
 
 bool NegotiationsPopupV2::CheckFreeSlot() const {
-    if (InventoryManager::Instance().HasEmptySlot(car->style)) return true;
+    if (Garages::Instance().HasEmptySlot(car->style)) return true;
     DialogWindow::Instance().ShowNoSlotsPopup(car->style);
     Report("bartering-map-no-slots", std::string(NameOf(car->style)));
     return false;

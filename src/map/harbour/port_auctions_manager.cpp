@@ -42,9 +42,9 @@ void AddToSavedProfile(PlayerProfile& profile, const DrawnPortContainerReward& r
 void Grant(const DrawnPortContainerReward& reward) {
     InventoryManager& inventory = InventoryManager::Instance();
     if (reward.type == SoftCurrency) {
-        inventory.AddSoftCurrency(reward.amount);
+        inventory.wallet.AddSoftCurrency(reward.amount);
     } else if (reward.type == PremiumCurrency) {
-        inventory.AddPremiumCurrency(reward.amount);
+        inventory.wallet.AddPremiumCurrency(reward.amount);
     } else if (reward.type == ClassicCar) {
         MuseumManager::Instance().UnlockCar(reward.classicCarData.carName);
     } else if (reward.carData) {

@@ -136,7 +136,7 @@ void PortAuctionsWindow::RequestNewContainers() {
     AnalyticsManager::Instance().LogPortAuctionRefreshEvent({.remainingContainers = profile.ContainersAvailableCount(),
                                                              .remainingTime = secondsLeft,
                                                              .refreshNumber = profile.CountContainersRefresh()});
-    InventoryManager::Instance().SpendPremiumCurrency(
+    Wallet::Instance().SpendPremiumCurrency(
         {.premiumCurrencyAmount = price, .type = "SpeedUp", .subtype = "RefreshContainers", .time = secondsLeft});
     manager.FillContainers();
     ShowTimeToNextContainers(manager.GetTimeSpanToNextContainers());
@@ -155,7 +155,7 @@ bool PortAuctionsWindow::TakeContainer(int containerIndex) {
 void PortAuctionsWindow::BuyAuctionNow(int containerIndex) {
     if (!TakeContainer(containerIndex)) return;
     const PortContainer& container = CurrentContainer();
-    InventoryManager::Instance().SpendPremiumCurrency(
+    Wallet::Instance().SpendPremiumCurrency(
         {.premiumCurrencyAmount = container.premiumCurrencyPrice, .type = "ContainerBuyNow", .id = container.name});
     ShowRewards(false);
     ReportResult("BuyNow", container.premiumCurrencyPrice, "Win");

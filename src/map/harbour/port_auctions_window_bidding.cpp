@@ -155,7 +155,7 @@ void PortAuctionsWindow::FinishAuction() {
     if (won) {
         AudioManager::Play("cheer");
         layout.playerSpeechBubble->Shout("I won!");
-        InventoryManager::Instance().SpendSoftCurrency(currentPrice);
+        Wallet::Instance().SpendSoftCurrency(currentPrice);
         ShowRewards(true);
     } else {
         layout.playerSpeechBubble->SetActive(false);

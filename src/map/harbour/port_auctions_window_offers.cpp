@@ -74,13 +74,13 @@ void PortAuctionsWindow::PayForCashPack() const {
     const CashPack pack = CashPackAt(cashPackIndex);
     // Even the largest gem pack can fall short.
     const int gems = std::min(pack.gems, InventoryManager::Profile().premiumCurrency);
-    InventoryManager::Instance().SpendPremiumCurrency(
+    Wallet::Instance().SpendPremiumCurrency(
         {.premiumCurrencyAmount = gems, .type = "SoftCurrency", .subtype = std::to_string(pack.cash)});
 }
 
 void PortAuctionsWindow::AddCashPackAndBid() {
     const int cash = CashPackAt(cashPackIndex).cash;
-    InventoryManager::Instance().AddSoftCurrency(cash);
+    Wallet::Instance().AddSoftCurrency(cash);
     RewardHelper::ShowSoftCurrency(cash, *this);
     // Still frozen, so that the last moment of a turn cannot take the bid that was just paid for.
     whileShown.After(0.1f, [this] {

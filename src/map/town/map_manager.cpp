@@ -132,7 +132,7 @@ void MapManager::Hide() {
 void MapManager::TryShowMapIntroduction() {
     PlayerProfile& profile = InventoryManager::Profile();
     if (mapIntroduced || profile.mapIntroduced || IsTutorialRunning()) {
-        InventoryManager::Instance().TryShowShopIntroduction();
+        Wallet::Instance().TryShowShopIntroduction();
         return;
     }
     AddSaturating(profile.mapShowTutorialCount, 1);

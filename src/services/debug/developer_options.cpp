@@ -33,8 +33,8 @@ void AddClassicCar() {
 void ClearCashAndGems() {
     InventoryManager::Profile().softCurrency = 0;
     InventoryManager::Profile().premiumCurrency = 0;
-    InventoryManager::Instance().AddSoftCurrency(0);
-    InventoryManager::Instance().AddPremiumCurrency(0);
+    Wallet::Instance().AddSoftCurrency(0);
+    Wallet::Instance().AddPremiumCurrency(0);
 }
 
 void WipeLocalStore() {
@@ -61,10 +61,10 @@ void ResetProgress() {
 constexpr DeveloperOption kOptions[] = {
     {"LevelPlus", [] { ChangeLevel(1); }},
     {"LevelMinus", [] { ChangeLevel(-1); }},
-    {"Add10Gems", [] { InventoryManager::Instance().AddPremiumCurrency(10); }},
-    {"Add100Gems", [] { InventoryManager::Instance().AddPremiumCurrency(100); }},
-    {"Add10KCash", [] { InventoryManager::Instance().AddSoftCurrency(10'000); }},
-    {"Add100KCash", [] { InventoryManager::Instance().AddSoftCurrency(100'000); }},
+    {"Add10Gems", [] { Wallet::Instance().AddPremiumCurrency(10); }},
+    {"Add100Gems", [] { Wallet::Instance().AddPremiumCurrency(100); }},
+    {"Add10KCash", [] { Wallet::Instance().AddSoftCurrency(10'000); }},
+    {"Add100KCash", [] { Wallet::Instance().AddSoftCurrency(100'000); }},
     {"ClearCashAndGems", ClearCashAndGems},
     {"AddClassicCar", AddClassicCar},
     {"SetAuctionsTime1Minute", [] { AuctionsManager::Instance().SetElapsedTime(kElapsedWithOneMinuteLeft); }},

@@ -101,7 +101,7 @@ void FriendsInviteWindow::InviteButton() {
 }
 
 void FriendsInviteWindow::ClaimButton() {
-    InventoryManager::Instance().AddPremiumCurrency(std::exchange(currentReward, 0));
+    Wallet::Instance().AddPremiumCurrency(std::exchange(currentReward, 0));
     LocalStore::Instance().WriteTogether([] {
         InventoryManager::SaveProfile();
         for (const bool wasUserInvited : {true, false}) LocalStore::Instance().DeleteKey(UnclaimedKey(wasUserInvited));

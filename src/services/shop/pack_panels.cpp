@@ -89,7 +89,7 @@ void CashPackPanel::ButtonTapped() {
     AudioManager::Play("click");
     // The cash is promised first, so that no save holds the payment without it.
     RewardHelper::AddSoftCurrency(currentAmount, *this);
-    InventoryManager::Instance().SpendPremiumCurrency(
+    Wallet::Instance().SpendPremiumCurrency(
         {.premiumCurrencyAmount = currentPrice, .type = "SoftCurrency", .subtype = std::to_string(currentAmount)});
     AnalyticsManager::Instance().LogCustomEvent("cash-pack-purchase",
                                                 fmt::format("{}-{}", currentPrice, currentAmount));
@@ -124,7 +124,7 @@ void MultipleAdsWatchedGemPanel::ClaimRewardButton() {
     AnalyticsManager::Instance().LogCustomEvent("rewarded-gem-pack-claimed", profile.rewardedAdsGemPackSeen);
     profile.rewardedAdGemPackClaimed = true;
     profile.rewardedAdGemPackAvailable = false;
-    InventoryManager::Instance().AddPremiumCurrency(kSeriesGems);
+    Wallet::Instance().AddPremiumCurrency(kSeriesGems);
     RewardHelper::ShowPremiumCurrency(kSeriesGems, *this);
     // This takes the button away before a second tap can reach it.
     OnRewardedAdWatched(profile.rewardedAdsGemPackSeen);

@@ -105,12 +105,13 @@ void ShopWindow::CarPackButton() {
         return AudioManager::Play("wrongOffer");
     }
     InventoryManager& inventory = InventoryManager::Instance();
-    if (!inventory.HasEmptySlot(CarData::Style::Super))
+    if (!inventory.garages.HasEmptySlot(CarData::Style::Super))
         return DialogWindow::Instance().ShowNoSlotsPopup(CarData::Style::Super);
     // Paid for as the same gems would have paid for cash here, so that its sale counts a true profit or loss.
     const float paidValue = static_cast<float>(kCarPackGems) * RemoteConfigManager::Instance().parameters.CashPerGem();
     const CarPtr car = inventory.GetAndBuySuperCarReward(TruncateToInt(paidValue));
-    inventory.SpendPremiumCurrency({.premiumCurrencyAmount = kCarPackGems, .type = "CarPack", .subtype = "Super"});
+    inventory.wallet.SpendPremiumCurrency(
+        {.premiumCurrencyAmount = kCarPackGems, .type = "CarPack", .subtype = "Super"});
     InventoryManager::SaveProfile();
     RewardWindow::Instance().CreateCarPanel().ShowCarReward(car);
 }

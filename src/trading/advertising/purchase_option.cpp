@@ -49,7 +49,7 @@ void PurchaseOption::CampaignButton() const {
 
 void PurchaseOption::Purchase(int price, int duration) {
     if (!CheckGems(price)) return;
-    InventoryManager::Instance().SpendPremiumCurrency(
+    Wallet::Instance().SpendPremiumCurrency(
         {.premiumCurrencyAmount = price, .type = "Advertise", .id = fmt::format("Campaign-{0}", duration)});
     InventoryManager::Profile().campaignData.PurchaseCampaign(duration);
     Hooks<CareerHooks>().ReportProgress(ChallengeType::Advertising, AdvertisingProgressParameters());

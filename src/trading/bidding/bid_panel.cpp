@@ -181,7 +181,7 @@ bool BidPanel::PayOrOfferSurcharge(int price) {
     }
     const auto paid = [this, offer, price] {
         offer->carData->paidValue = price;
-        InventoryManager::Instance().BuyCar(offer, false);
+        InventoryManager::Instance().BuyCar(offer, false, surcharge.CashPaid());
         purchased.Raise();
         CarPurchasePopup::Instance().Show(offer->carData);
     };
@@ -195,12 +195,12 @@ bool BidPanel::PayOrOfferSurcharge(int price) {
 // An offer that a rebuild took off the list while it was open can still be bought, but no offer twice.
 bool BidPanel::IsForSale(const AdvertisementData& offer) const {
     return std::ranges::count(InventoryManager::Profile().cars, offer.carData) == 0 &&
-           InventoryManager::Instance().HasEmptySlot(offer.carData->style);
+           Garages::Instance().HasEmptySlot(offer.carData->style);
 }
 
 bool BidPanel::CheckSlot() {
     const CarData::Style style = currentAdvertisement->carData->style;
-    if (InventoryManager::Instance().HasEmptySlot(style)) return true;
+    if (Garages::Instance().HasEmptySlot(style)) return true;
     biddingHelper.Disable();
     DialogWindow::Instance().ShowNoSlotsPopup(style);
     return false;

@@ -51,8 +51,8 @@ void GemSurcharge::AcceptedCallback() {
     if (profile.premiumCurrency < gemsToPay) return OfferGemPack(gemsToPay - profile.premiumCurrency);
 
     InventoryManager& inventory = InventoryManager::Instance();
-    inventory.SpendSoftCurrency(cashToPay);
-    inventory.SpendPremiumCurrency({.premiumCurrencyAmount = gemsToPay, .type = "Surcharge", .subtype = "Car"});
+    inventory.wallet.SpendSoftCurrency(cashToPay);
+    inventory.wallet.SpendPremiumCurrency({.premiumCurrencyAmount = gemsToPay, .type = "Surcharge", .subtype = "Car"});
     terms.paid();
 }
 

@@ -23,6 +23,8 @@ public:
     static std::size_t GemPackFor(int missingGems);
 
     void ShowGemEquivalentOfferPopup(int priceToPay, Terms offerTerms);
+    // The cash part of the price, once it has been paid.
+    std::int64_t CashPaid() const { return cashToPay; }
 
 private:
     void AcceptedCallback();

@@ -43,7 +43,7 @@ void SpeedUpNewClient::SpeedUpNewClientButton() {
         return DialogWindow::Instance().ShowInsufficientFunds(static_cast<int>(price - cash), "Clients");
     AnalyticsManager::Instance().LogCustomEvent("client-speedup", "soft-currency");
     BarteringManager::Instance().FillClient();
-    InventoryManager::Instance().SpendSoftCurrency(price);
+    Wallet::Instance().SpendSoftCurrency(price);
     InventoryManager::SaveProfile();
 }
 
@@ -54,7 +54,7 @@ void SpeedUpNewClient::SpeedUpNewClientGemsButton() {
     AnalyticsManager::Instance().LogCustomEvent("client-speedup", "premium-currency");
     const int secondsLeft = BarteringManager::Instance().timeToNextClientInSeconds;
     BarteringManager::Instance().SpeedUpClients();
-    InventoryManager::Instance().SpendPremiumCurrency(
+    Wallet::Instance().SpendPremiumCurrency(
         {.premiumCurrencyAmount = price, .type = "SpeedUp", .subtype = "Clients", .time = secondsLeft});
     InventoryManager::SaveProfile();
 }

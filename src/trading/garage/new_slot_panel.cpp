@@ -31,12 +31,11 @@ void NewSlotPanel::BuyNewSlotButton() {
     const int price = Utility::GetSlotPrice(*garageData);
     if (InventoryManager::Profile().softCurrency < price) return DialogWindow::Instance().ShowCannotAffordSlot();
 
-    InventoryManager::Instance().SpendSoftCurrency(price);
-    InventoryManager::Instance().AddGarageSlot(*garageData, {.carStyle = NameOf(garageData->garageType),
-                                                             .slotNumber = garageData->NextSlotNumber(),
-                                                             .softCurrencyPrice = price,
-                                                             .location = "Garage"});
-    InventoryManager::SaveProfile();
+    Wallet::Instance().SpendSoftCurrency(price);
+    Garages::Instance().AddGarageSlot(*garageData, {.carStyle = NameOf(garageData->garageType),
+                                                    .slotNumber = garageData->NextSlotNumber(),
+                                                    .softCurrencyPrice = price,
+                                                    .location = "Garage"});
     GarageWindow::Instance().Refresh();
     AudioManager::Play("carBought");
     if (IsTutorialRunning()) Hooks<TutorialHooks>().PerformNextTutorialAction();

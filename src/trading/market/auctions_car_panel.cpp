@@ -61,7 +61,7 @@ bool AuctionsCarPanel::IsGarageOpen() const {
 }
 
 bool AuctionsCarPanel::IsGarageFull() const {
-    return IsGarageOpen() && !InventoryManager::Instance().HasEmptySlot(carData->style);
+    return IsGarageOpen() && !Garages::Instance().HasEmptySlot(carData->style);
 }
 
 }  // namespace torvane

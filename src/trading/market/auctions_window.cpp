@@ -89,7 +89,7 @@ void AuctionsWindow::OnWillShow() {
 void AuctionsWindow::OnShown() {
     Window::OnShown();
     SetState(true);
-    InventoryManager::Instance().TryShowShopIntroduction();
+    Wallet::Instance().TryShowShopIntroduction();
 }
 
 void AuctionsWindow::OnWillHide() {

@@ -105,7 +105,7 @@ void GarageOfferPanel::BuyForSoftCurrency() {
     if (InventoryManager::Profile().softCurrency < cashPrice) return;
     Open("OnBuyForSoftCurrency", [this] {
         UnlockAndCount(Garage());
-        InventoryManager::Instance().SpendSoftCurrency(cashPrice);
+        Wallet::Instance().SpendSoftCurrency(cashPrice);
     });
 }
 
@@ -120,8 +120,8 @@ void GarageOfferPanel::BuyForPremiumCurrency() {
 void GarageOfferPanel::RentForSoftCurrency() {
     if (InventoryManager::Profile().softCurrency < rentSoftPrice) return;
     Open("RentForSoftCurrency", [this] {
-        InventoryManager::Instance().RentGarage(Garage());
-        InventoryManager::Instance().SpendSoftCurrency(rentSoftPrice);
+        Garages::Instance().RentGarage(Garage());
+        Wallet::Instance().SpendSoftCurrency(rentSoftPrice);
     });
 }
 
@@ -130,7 +130,7 @@ void GarageOfferPanel::RentForPremiumCurrency() {
         return DialogWindow::Instance().ShowInsufficientGems("GarageRental", missing);
     }
     Open("RentForPremiumCurrency", [this] {
-        InventoryManager::Instance().RentGarage(Garage());
+        Garages::Instance().RentGarage(Garage());
         SpendGems(rentPremiumPrice, "GarageRental");
     });
 }
@@ -148,7 +148,7 @@ void GarageOfferPanel::OnProductPurchased(const std::string& productId) {
 }
 
 void GarageOfferPanel::SpendGems(int amount, std::string type) const {
-    InventoryManager::Instance().SpendPremiumCurrency(
+    Wallet::Instance().SpendPremiumCurrency(
         {.premiumCurrencyAmount = amount, .type = std::move(type), .subtype = NameOf(style)});
 }
 

@@ -17,7 +17,7 @@ constexpr const char* kGemPackId = "gemPack1";
 
 void SpendGem() {
     if (InventoryManager::Profile().premiumCurrency < 1) return;
-    InventoryManager::Instance().SpendPremiumCurrency({.premiumCurrencyAmount = 1, .type = "AuctionsProlong"});
+    Wallet::Instance().SpendPremiumCurrency({.premiumCurrencyAmount = 1, .type = "AuctionsProlong"});
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void SpeedUpNewAuctions::CurrencyButton() {
     if (const std::int64_t missing = price - InventoryManager::Profile().softCurrency; missing > 0) {
         return DialogWindow::Instance().ShowInsufficientFunds(static_cast<int>(missing), "RefreshAuctions");
     }
-    InventoryManager::Instance().SpendSoftCurrency(price);
+    Wallet::Instance().SpendSoftCurrency(price);
     AuctionsManager::Instance().SpeedUpNewAuctions(true);
     InventoryManager::SaveProfile();
     AnalyticsManager::Instance().LogCustomEvent("auctions-refresh", fmt::format("softCurrency-{}", price));
@@ -54,10 +54,10 @@ void SpeedUpNewAuctions::GemsButton() {
         return DialogWindow::Instance().ShowInsufficientGems("AuctionsRefresh", missing);
     }
     AuctionsManager& market = AuctionsManager::Instance();
-    InventoryManager::Instance().SpendPremiumCurrency({.premiumCurrencyAmount = price,
-                                                       .type = "SpeedUp",
-                                                       .subtype = "RefreshAuctions",
-                                                       .time = market.TimeLeftToNextAuctions()});
+    Wallet::Instance().SpendPremiumCurrency({.premiumCurrencyAmount = price,
+                                             .type = "SpeedUp",
+                                             .subtype = "RefreshAuctions",
+                                             .time = market.TimeLeftToNextAuctions()});
     market.SpeedUpNewAuctions(true);
     Hooks<CareerHooks>().ReportProgress(ChallengeType::Monetisation,
                                         MonetisationProgressParameters(MonetisationAction::AuctionsRefreshed));

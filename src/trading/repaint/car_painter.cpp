@@ -156,7 +156,7 @@ void CarPainter::ApplyColor() {
     if (missing > 0) return DialogWindow::Instance().ShowInsufficientFunds(static_cast<int>(missing), "CarPaint");
 
     AudioManager::Play("carBought");
-    InventoryManager::Instance().SpendSoftCurrency(currentPaintPrice);
+    Wallet::Instance().SpendSoftCurrency(currentPaintPrice);
     const CarPaintInfo report{.previousColor = carData->colorKey,
                               .newColor = SelectedPaint().name,
                               .previousMarketPrice = carData->MarketValue(),
@@ -186,7 +186,7 @@ void CarPainter::SpeedUpButton() {
     if (missing > 0) return DialogWindow::Instance().ShowInsufficientGems("CarPaintSpeedUp", missing);
 
     AudioManager::Play("carBought");
-    InventoryManager::Instance().SpendPremiumCurrency(
+    Wallet::Instance().SpendPremiumCurrency(
         {.premiumCurrencyAmount = price, .type = "SpeedUp", .time = secondsLeft, .id = carData->newPaintColor});
     carData->finishPaintTime = DateTime::Now().ToBinary();
     carData->CheckIfPaintingReady();
@@ -242,7 +242,7 @@ void CarPainter::GiveSpeedUpGems() {
     const int gems = RepaintSpeedUpGems(carData->GetPaintingTimeLeftInSeconds());
     RewardHelper::ShowPremiumCurrency(gems, carPreview);
     AudioManager::Play("reward");
-    InventoryManager::Instance().AddPremiumCurrency(gems);
+    Wallet::Instance().AddPremiumCurrency(gems);
     // A slow reader may find the job done already.
     if (carData->isPainting) paintingTutorial->RunTutorialStep();
 }

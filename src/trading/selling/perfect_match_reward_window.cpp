@@ -76,10 +76,10 @@ void PerfectMatchRewardWindow::AnimateChest() {
 void PerfectMatchRewardWindow::OnWillHide() {
     PopupWindow::OnWillHide();
     if (isRewardPremium) {
-        InventoryManager::Instance().AddPremiumCurrency(kGems, true);
+        Wallet::Instance().AddPremiumCurrency(kGems, true);
         RewardHelper::ShowPremiumCurrency(kGems, *layout.rewardPanel);
     } else {
-        InventoryManager::Instance().AddSoftCurrency(kCash);
+        Wallet::Instance().AddSoftCurrency(kCash);
         RewardHelper::ShowSoftCurrency(kCash, *layout.rewardPanel);
     }
     InventoryManager::SaveProfile();

@@ -136,11 +136,11 @@ void DialogWindow::BuySlot(CarData::Style style, int price) {
     if (profile.softCurrency < price) return ShowCannotAffordSlot();
 
     GarageData& garage = *profile.GetGarageData(style);
-    InventoryManager::Instance().SpendSoftCurrency(price);
-    InventoryManager::Instance().AddGarageSlot(garage, {.carStyle = NameOf(style),
-                                                        .slotNumber = garage.NextSlotNumber(),
-                                                        .softCurrencyPrice = price,
-                                                        .location = "Popup"});
+    Wallet::Instance().SpendSoftCurrency(price);
+    Garages::Instance().AddGarageSlot(garage, {.carStyle = NameOf(style),
+                                               .slotNumber = garage.NextSlotNumber(),
+                                               .softCurrencyPrice = price,
+                                               .location = "Popup"});
     AudioManager::Play("carBought");
 }
 

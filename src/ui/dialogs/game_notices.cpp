@@ -22,7 +22,7 @@ GameNotices::GameNotices(UIManager& ui) : warningBox(ui.AddWindow<DialogWindow>(
         TryShowUpdateReward();
         TellOfDamagedSave();
     });
-    InventoryManager::Instance().shopIntroductionDue.Subscribe(*this, [this] { ShowShopIntroduction(); });
+    Wallet::Instance().shopIntroductionDue.Subscribe(*this, [this] { ShowShopIntroduction(); });
     // Once only: the game saves after every trade.
     CloudSaveManager::Instance().saveFailed.SubscribeOnce(*this, [this] { TellWhySavingFailed(); });
 }

@@ -35,8 +35,8 @@ void TopHud::Awake() {
     gems.text->SetText(gems.firstFormat(gems.lastShown = profile.premiumCurrency));
     ShowCarsValue();
     InventoryManager& inventory = InventoryManager::Instance();
-    inventory.softCurrencyChanged.Subscribe(*this, [this](std::int64_t value) { CountTo(cash, value); });
-    inventory.premiumCurrencyChanged.Subscribe(*this, [this](int value) { CountTo(gems, value); });
+    inventory.wallet.softCurrencyChanged.Subscribe(*this, [this](std::int64_t value) { CountTo(cash, value); });
+    inventory.wallet.premiumCurrencyChanged.Subscribe(*this, [this](int value) { CountTo(gems, value); });
     inventory.carsChanged.Subscribe(*this, [this](int /*count*/) { ShowCarsValue(); });
     StartRoutine(FollowCarsValue());
 }
@@ -55,7 +55,7 @@ void TopHud::CountTo(Counter& counter, std::int64_t value) {
         text->SetText(format(t < 1 ? std::llround(between) : value));
     };
     counter.counting.Kill();
-    counter.counting = Tween(*this, InventoryManager::kCoinFlightSeconds, show).Eased(Ease::Linear);
+    counter.counting = Tween(*this, Wallet::kCoinFlightSeconds, show).Eased(Ease::Linear);
 }
 
 void TopHud::ShowCarsValue() const {

@@ -7,12 +7,12 @@ namespace torvane {
 
 void RewardHelper::AddSoftCurrency(int amount, const Widget& from) {
     ShowSoftCurrency(amount, from);
-    InventoryManager::Instance().AddSoftCurrencyAfter(InventoryManager::kCoinFlightSeconds, amount);
+    Wallet::Instance().AddSoftCurrencyAfter(Wallet::kCoinFlightSeconds, amount);
 }
 
 void RewardHelper::AddPremiumCurrency(int amount, const Widget& from) {
     ShowPremiumCurrency(amount, from);
-    InventoryManager::Instance().AddPremiumCurrencyAfter(InventoryManager::kCoinFlightSeconds, amount);
+    Wallet::Instance().AddPremiumCurrencyAfter(Wallet::kCoinFlightSeconds, amount);
 }
 
 void RewardHelper::ShowSoftCurrency(int amount, const Widget& from) {

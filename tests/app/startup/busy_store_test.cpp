@@ -72,7 +72,7 @@ TEST(BusyStore, ASaveWaitsOnlyAMomentIsToldWithItsCauseAndIsWrittenLater) {
         game.StartReadyToPlay([](PlayerProfile& profile) { profile.softCurrency = 1'000; });
         {
             Holder holder(folder / "local.db", hold);
-            InventoryManager::Instance().AddSoftCurrency(500);
+            Wallet::Instance().AddSoftCurrency(500);
             const auto start = Clock::now();
             InventoryManager::SaveProfile();
             EXPECT_LT(Clock::now() - start, 100ms) << "the save stalled the frame";
@@ -87,7 +87,7 @@ TEST(BusyStore, ASaveWaitsOnlyAMomentIsToldWithItsCauseAndIsWrittenLater) {
             }
         }
         if (releasedBeforeQuit) {
-            InventoryManager::Instance().AddSoftCurrency(0);
+            Wallet::Instance().AddSoftCurrency(0);
             game.Away(1);
             game.Quit();
         }

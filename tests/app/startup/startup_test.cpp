@@ -43,7 +43,7 @@ TEST(Startup, ProgressBeforeTheEndOfTheTutorialIsNotSaved) {
     GameDriver game;
     game.Start();
     game.LogIn();
-    InventoryManager::Instance().AddSoftCurrency(777);
+    Wallet::Instance().AddSoftCurrency(777);
     game.Away(60);
     InventoryManager::SaveProfile();
     EXPECT_EQ(StoredCash(), 2000);
@@ -53,11 +53,11 @@ TEST(Startup, ProgressBeforeTheEndOfTheTutorialIsNotSaved) {
 TEST(Startup, PausingAndQuittingSaveEvenWhatIsStillOnItsWay) {
     GameDriver game({.services = {.backend = "off"}});
     game.StartReadyToPlay([](PlayerProfile& profile) { profile.softCurrency = 100; });
-    InventoryManager::Instance().AddSoftCurrency(20);
+    Wallet::Instance().AddSoftCurrency(20);
     game.Away(60);
     EXPECT_EQ(StoredCash(), 120);
 
-    InventoryManager::Instance().AddSoftCurrencyAfter(0.7f, 3);
+    Wallet::Instance().AddSoftCurrencyAfter(0.7f, 3);
     game.Restart();
     EXPECT_EQ(InventoryManager::Profile().softCurrency, 123);
 }

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Inventory, ASalePaysCountsReportsAndSaves) {
     std::vector<std::int64_t> balances;
-    inventory.softCurrencyChanged.Subscribe(*this, [&](std::int64_t cash) { balances.push_back(cash); });
+    inventory.wallet.softCurrencyChanged.Subscribe(*this, [&](std::int64_t cash) { balances.push_back(cash); });
     profile.carsSold = 9;
     Own("Brisco", 10'000);
     inventory.SellCar(profile.cars[0], 12'000, false);
@@ -71,7 +71,7 @@ TEST_F(Inventory, ASalePaysCountsReportsAndSaves) {
     EXPECT_EQ(ToJson(saved.lastSessionInfo.carsSoldInfo), R"([{"carName":"Brisco","soldNumber":2}])");
 }
 
-TEST_F(Inventory, APurchaseCountsItsPriceTwiceForCashAndOnceForGems) {
+TEST_F(Inventory, AMapPurchaseRecordsItsDiscountAndSaves) {
     const CarPtr car = MakeCar("Haulo");
     car->paidValue = car->MarketValue() * 3 / 4;
     inventory.BuyCarFromMap(car, 0);
@@ -81,9 +81,44 @@ TEST_F(Inventory, APurchaseCountsItsPriceTwiceForCashAndOnceForGems) {
 
     inventory.BuyCarFromMap(MakeCar("Hero", 500), 30);
     const PlayerProfile saved = game.SavedProfile();
-    EXPECT_EQ(saved.totalCashSpent, 2 * car->paidValue + 500);
+    EXPECT_EQ(saved.totalCashSpent, car->paidValue + 500);
     EXPECT_EQ(saved.premiumCurrency, 1'970);
     EXPECT_EQ(saved.carsPurchased, 2);
+}
+
+// Every way of paying cash counts each dollar once; a car paid for in gems counts at its price, as it always did.
+TEST_F(Inventory, TotalCashSpentCountsEachDollarOnce) {
+    struct Case {
+        const char* path;
+        std::function<void(InventoryManager&)> pay;
+        std::int64_t spent;
+    };
+    const auto offer = [](int paidValue) {
+        auto bought = std::make_shared<AdvertisementData>();
+        bought->carData = MakeCar("Haulo", paidValue);
+        return bought;
+    };
+    const std::vector<Case> cases{
+        {"market, in cash", [&](InventoryManager& it) { it.BuyCar(offer(6'511), true); }, 6'511},
+        {"map, in cash", [](InventoryManager& it) { it.BuyCarFromMap(MakeCar("Haulo", 1'200), 0); }, 1'200},
+        {"map, in gems", [](InventoryManager& it) { it.BuyCarFromMap(MakeCar("Haulo", 1'200), 30); }, 1'200},
+        {"market, cash and gems",
+         [&](InventoryManager& it) {
+             it.wallet.SpendSoftCurrency(700);
+             it.wallet.SpendPremiumCurrency({.premiumCurrencyAmount = 4});
+             it.BuyCar(offer(1'000), false, 700);
+         },
+         1'000},
+        {"slot, paint, rent or speed-up", [](InventoryManager& it) { it.wallet.SpendSoftCurrency(450); }, 450},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::int64_t before = profile.totalCashSpent;
+        c.pay(inventory);
+        EXPECT_EQ(profile.totalCashSpent - before, c.spent);
+        game.runtime.RunFor(1.0 / 60);
+        EXPECT_EQ(game.SavedProfile().totalCashSpent - before, c.spent);
+    }
 }
 
 TEST_F(Inventory, AnOfferMayBeTakenOffTheMarketWhileItIsBought) {
@@ -96,14 +131,14 @@ TEST_F(Inventory, AnOfferMayBeTakenOffTheMarketWhileItIsBought) {
 }
 
 TEST_F(Inventory, ADelayedGrantIsSavedAtOnceAndPaidOnce) {
-    inventory.AddSoftCurrencyAfter(0.7f, 500);
+    inventory.wallet.AddSoftCurrencyAfter(0.7f, 500);
     game.Away(60);
     EXPECT_EQ(profile.softCurrency, 2'000);
     EXPECT_EQ(game.SavedProfile().softCurrency, 2'500);
     game.runtime.RunFor(1);
     EXPECT_EQ(profile.softCurrency, 2'500);
 
-    inventory.AddPremiumCurrencyAfter(0.5f, 30);
+    inventory.wallet.AddPremiumCurrencyAfter(0.5f, 30);
     game.runtime.Quit();
     EXPECT_EQ(game.SavedProfile().softCurrency, 2'500);
     EXPECT_EQ(game.SavedProfile().premiumCurrency, 2'030);
@@ -111,8 +146,8 @@ TEST_F(Inventory, ADelayedGrantIsSavedAtOnceAndPaidOnce) {
 
 TEST_F(Inventory, AmountsStopAtTheirLimits) {
     profile.softCurrency = profile.totalProfit = profile.totalCashSpent = INT64_MAX - 1;
-    inventory.AddPremiumCurrency(INT32_MAX);
-    inventory.SpendSoftCurrency(5);
+    inventory.wallet.AddPremiumCurrency(INT32_MAX);
+    inventory.wallet.SpendSoftCurrency(5);
     inventory.SellCar(Own("Haulo"), 1'000, true);
     EXPECT_EQ(profile.premiumCurrency, INT32_MAX);
     EXPECT_THAT((std::array{profile.softCurrency, profile.totalProfit, profile.totalCashSpent}),
@@ -121,19 +156,19 @@ TEST_F(Inventory, AmountsStopAtTheirLimits) {
 
 TEST_F(Inventory, TheShopNudgeReturnsOnlyAfterBetterTimes) {
     int nudges = 0;
-    inventory.shopIntroductionDue.Subscribe(*this, [&] { ++nudges; });
+    inventory.wallet.shopIntroductionDue.Subscribe(*this, [&] { ++nudges; });
     // Held back during the tutorial, also one taken again after a damaged save, it is still due afterwards.
     LocalStore::Instance().DeleteKey(kTutorialCompletedKey);
-    inventory.TryShowShopIntroduction();
+    inventory.wallet.TryShowShopIntroduction();
     LocalStore::Instance().SetInt(kTutorialCompletedKey, 1);
     isTutorialRunning = true;
-    inventory.TryShowShopIntroduction();
+    inventory.wallet.TryShowShopIntroduction();
     EXPECT_EQ(nudges, 0);
     isTutorialRunning = false;
 
     for (const auto& [change, expected] : {std::pair{0, 1}, {7'999, 1}, {1, 1}, {-1, 2}}) {
-        inventory.AddSoftCurrency(change);
-        inventory.TryShowShopIntroduction();
+        inventory.wallet.AddSoftCurrency(change);
+        inventory.wallet.TryShowShopIntroduction();
         EXPECT_EQ(nudges, expected) << profile.softCurrency;
     }
 }
@@ -142,8 +177,8 @@ TEST_F(Inventory, ARentalRunsWhileAwayAndLastsUntilItsLastCarIsSold) {
     EconomyManager::Data().garageRentTimeInMinutes = 2;
     GarageData& sedans = *profile.GetGarageData(Style::Sedan);
     GarageData& coupes = *profile.GetGarageData(Style::Coupe);
-    inventory.RentGarage(sedans);
-    inventory.RentGarage(coupes);
+    inventory.garages.RentGarage(sedans);
+    inventory.garages.RentGarage(coupes);
     const CarPtr car = Own("Brisco");
     game.Away(90);
     EXPECT_EQ(sedans.RentalTimeInSeconds(), 30);
@@ -154,7 +189,7 @@ TEST_F(Inventory, ARentalRunsWhileAwayAndLastsUntilItsLastCarIsSold) {
     inventory.SellCar(car, 1, true);
     EXPECT_FALSE(sedans.isUnlocked);
 
-    inventory.RentGarage(sedans);
+    inventory.garages.RentGarage(sedans);
     sedans.UnlockThisGarage();
     game.Away(500);
     EXPECT_TRUE(sedans.isUnlocked);

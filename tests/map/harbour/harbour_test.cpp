@@ -274,7 +274,7 @@ TEST_F(Harbour, AGemPackKeepsTheAuctionFrozenUntilTheStoreAnswers) {
     EXPECT_EQ(Profile().softCurrency, 25'000);
 
     for (const char* button : {"PortBid", "dialog-ok", "dialog-ok"}) game.Tap(button);
-    InventoryManager::Instance().AddPremiumCurrency(30);
+    Wallet::Instance().AddPremiumCurrency(30);
     store.end(true);
     game.WaitFor("PortCollect");
     EXPECT_EQ(Profile().premiumCurrency, 24);
@@ -288,7 +288,7 @@ TEST_F(Harbour, AQuayBoxAsksForCashAndGivesTheCameraBack) {
     game.WaitFor("You need at least $100K");
     game.Tap("dialog-cancel");
 
-    InventoryManager::Instance().AddSoftCurrency(1);
+    Wallet::Instance().AddSoftCurrency(1);
     game.Tap("container 1");
     game.WaitFor("PortLeave");
     EXPECT_FALSE(map.camera->orthographic);

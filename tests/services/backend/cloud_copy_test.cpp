@@ -66,7 +66,7 @@ TEST_F(CloudCopyTest, TheGameFollowsItsAccountToAnotherInstallationAndBack) {
     tablet.LogIn();
     EXPECT_EQ(InventoryManager::Profile().softCurrency, 5000);
     EXPECT_TRUE(IsTutorialCompleted());
-    InventoryManager::Instance().SpendSoftCurrency(1200);
+    Wallet::Instance().SpendSoftCurrency(1200);
     tablet.Wait(10);
     tablet.Quit();
 

@@ -82,7 +82,7 @@ TEST_F(GarageTest, ARentedGarageSellsNoSlotAndIsLeftWhenItsTimeIsUp) {
     game.Tap("garage-tab-Sedan");
     EXPECT_TRUE(game.CanTap("garage-car-0")) << "a locked tab ignores the tap";
 
-    InventoryManager::Instance().RentGarage(*Profile().GetGarageData(Style::Sedan));
+    Garages::Instance().RentGarage(*Profile().GetGarageData(Style::Sedan));
     game.Wait(1);
     EXPECT_FALSE(game.CanTap("garage-car-0"));
     EXPECT_FALSE(game.HasText("New parking slot"));

@@ -75,11 +75,11 @@ TEST_F(Guide, AHoleLetsTouchesThroughUntilTheBubbleCloses) {
 TEST_F(Guide, TheShopNudgeMustBeAnsweredAndComesOnce) {
     InventoryManager::Profile().shopIntroduced = false;
     InventoryManager::Profile().softCurrency = 9999;
-    InventoryManager::Instance().TryShowShopIntroduction();
+    Wallet::Instance().TryShowShopIntroduction();
     game.Tap(Vec2(270, 200));
     game.Tap("GO TO SHOP");
     EXPECT_EQ(game.View(), "Shop");
-    InventoryManager::Instance().TryShowShopIntroduction();
+    Wallet::Instance().TryShowShopIntroduction();
     EXPECT_FALSE(bubble->IsActive());
 }
 

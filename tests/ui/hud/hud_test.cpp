@@ -25,7 +25,7 @@ TEST(HudTest, CashBeyondTwoBillionCountsUpWhileGameTimeStandsStill) {
     GameDriver game;
     game.StartReadyToPlay([](PlayerProfile& profile) { profile.softCurrency = 2'500'000'000; });
     Time().SetScale(0);
-    InventoryManager::Instance().AddSoftCurrency(500'000'000);
+    Wallet::Instance().AddSoftCurrency(500'000'000);
     game.Wait(0.35);
     const std::string midway = game.Find("cash")->text;
     EXPECT_TRUE(midway.starts_with("2.7") && midway.ends_with("B")) << midway;
@@ -43,7 +43,7 @@ TEST(HudTest, GemsShowWholeAtTheStartAndInThousandsOnceTheyChange) {
         game.StartReadyToPlay([&](PlayerProfile& profile) { profile.premiumCurrency = c.gems; });
         EXPECT_EQ(game.Find("gems")->text, c.atStart);
         EXPECT_TRUE(game.Screen().cutTexts.empty()) << c.atStart;
-        InventoryManager::Instance().AddPremiumCurrency(2);
+        Wallet::Instance().AddPremiumCurrency(2);
         game.Wait(1);
         EXPECT_EQ(game.Find("gems")->text, c.afterTwoMore);
     }
