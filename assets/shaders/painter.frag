@@ -58,7 +58,9 @@ vec4 Smoothed(vec2 uv) {
 
 void main() {
     result = fragmentColor;
-#if defined(SMOOTHED)
+#if defined(IN_PLACE)
+    result *= Smoothed(gl_FragCoord.xy / vec2(textureSize(picture, 0)));
+#elif defined(SMOOTHED)
     result *= Smoothed(fragmentUv);
 #elif defined(TEXTURED)
     result *= texture(picture, fragmentUv);

@@ -112,7 +112,10 @@ Json Answer(GameDriver& driver, const std::string& command, const Arguments& arg
     if (Act(driver, command, arguments)) return {{"ok", true}};
     if (command == "bench") {
         const BenchResult result = driver.Bench(arguments.Number(0, kLongestWait));
-        return {{"logic_ms", result.logicMs}, {"frame_ms", result.frameMs}, {"frame_p99_ms", result.frameP99Ms}};
+        return {{"logic_ms", result.logicMs},
+                {"frame_ms", result.frameMs},
+                {"frame_p99_ms", result.frameP99Ms},
+                {"cpu_ms", result.cpuMs}};
     }
     if (command != "screen" && command != "events" && command != "profile") {
         throw DriverError("unknown command '" + command + '\'');

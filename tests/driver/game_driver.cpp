@@ -5,6 +5,7 @@
 #include <fmt/chrono.h>
 #include <fmt/ranges.h>
 #include <strings.h>
+#include <time.h>
 
 #include "core/scene_names.h"
 #include "platform/audio/mixer.h"
@@ -30,6 +31,12 @@ long long FramesIn(double seconds) {
 double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values[static_cast<std::size_t>(std::ceil(share * values.size())) - 1];
+}
+
+double ProcessCpuMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 }  // namespace
@@ -280,6 +287,7 @@ BenchResult GameDriver::Bench(double seconds) {
     OffscreenDisplay().Capture(draw);
 
     std::vector<double> logic, whole;
+    const double cpuBefore = ProcessCpuMilliseconds();
     for (auto frames = std::max(FramesIn(seconds), 1LL); frames > 0; --frames) {
         const auto start = WallClock::now();
         RunFrame();
@@ -287,7 +295,8 @@ BenchResult GameDriver::Bench(double seconds) {
         Draw();
         whole.push_back(millisecondsSince(start));
     }
-    return {Percentile(logic, 0.5), Percentile(whole, 0.5), Percentile(whole, 0.99),
+    const double cpu = (ProcessCpuMilliseconds() - cpuBefore) / static_cast<double>(whole.size());
+    return {Percentile(logic, 0.5), Percentile(whole, 0.5), Percentile(whole, 0.99), cpu,
             static_cast<long long>(whole.size()) + 1};
 }
 

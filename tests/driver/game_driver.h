@@ -26,6 +26,8 @@ struct DriverError : std::runtime_error {
 
 struct BenchResult {
     double logicMs = 0, frameMs = 0, frameP99Ms = 0;
+    // The process's CPU time over every thread, GL's rasterisers too, for each frame on average.
+    double cpuMs = 0;
     // Drawn, with the one that is drawn first to make ready.
     long long frames = 0;
 };

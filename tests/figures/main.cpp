@@ -3,10 +3,14 @@
 // against their goals. scripts/bench runs both, and the bare window, and gives the second the middle of several runs.
 // torvane-figures views: only the frames of the main views, named with the number of cores that the game may use, so
 // that a run held to fewer cores (taskset) can stand beside the whole one.
+// torvane-figures large: the frames of the map, still, dragged and pinched, and of a car in focus, in a window of a
+// large phone's pixels.
 #include <sched.h>
 
 #include "driver/monkey.h"
 #include "figures/measures.h"
+#include "map/cars/map_car.h"
+#include "map/town/map_manager.h"
 #include "platform/scene3d/scene_renderer.h"
 #include "ui/windows/ui_manager.h"
 
@@ -16,8 +20,32 @@ namespace {
 constexpr double kSecondsInEachView = 5;
 constexpr int kDrawnInputs = 200, kTourInputs = 1500;
 constexpr int kHoursInADay = 24, kInputsAnHour = 150;
+constexpr glm::ivec2 kLargePhone{1080, 1920};
 // It would end the game that is being measured.
 const std::vector<std::string> kSpared{"account-delete"};
+
+// The CPU time of a frame summed over every thread, software GL's included, that each main view may cost at most, at
+// rest: half of what each cost when every frame was drawn whole, and 8 ms for the town.
+double CpuGoalMilliseconds(UIManager::View view) {
+    using enum UIManager::View;
+    switch (view) {
+        case Missions:
+            return 2.5;
+        case Bartering:
+            return 3.9;
+        case Garage:
+            return 3.2;
+        case Auctions:
+            return 3;
+        case Shop:
+            return 2.6;
+        case Museum:
+            return 7.8;
+        case Map:
+            return 8;
+    }
+    return 0;
+}
 
 int CoresAllowed() {
     cpu_set_t cores;
@@ -40,8 +68,14 @@ private:
 
 class Figures {
 public:
-    // Only the main views.
-    Figures() : cores(fmt::format(" ({} cores)", CoresAllowed())) {
+    // Only the main views, or only the large window.
+    explicit Figures(bool large)
+        : game({.windowSize = large ? kLargePhone : glm::ivec2(540, 960)}),
+          cores(fmt::format(" ({} cores)", CoresAllowed())) {
+        if (large) {
+            MeasureLargeWindow();
+            return;
+        }
         game.Start();
         game.Draw();
         game.Quit();
@@ -89,6 +123,7 @@ private:
             AtMost(name + ": slowest frame while opening", slowest, 50, "ms");
             AtMost(name + ": 99 % of frames", result.frameP99Ms, 16.7, "ms");
             AtMost(name + ": logic", result.logicMs, 1, "ms");
+            AtMost(name + ": CPU a frame, all threads", result.cpuMs, CpuGoalMilliseconds(view), "ms");
             // Counts that the machine's load leaves alone, for comparing two builds on a busy machine.
             const double frames = static_cast<double>(result.frames);
             if (after.draws > before.draws) {
@@ -99,6 +134,45 @@ private:
                       static_cast<double>(after.stateChanges - before.stateChanges) / frames);
             }
         }
+    }
+
+    void MeasureLargeWindow() {
+        StartFrom(game, StartingSave::Advanced);
+        UIManager::Instance().SetView(UIManager::View::Map, "Bench");
+        game.Wait(2);
+        const std::string size = fmt::format(" at {}x{}{}", kLargePhone.x, kLargePhone.y, cores);
+        AtMost("Map" + size + ": 99 % of frames", game.Bench(kSecondsInEachView).frameP99Ms, 16.7, "ms");
+        const Vec2 middle = Vec2(kLargePhone) / 2.0f;
+        // Back and forth across a third of the screen, a step a frame.
+        AtMost("Map" + size + ", dragged: 99 % of frames", SlowFramesWhile([&](int frame) {
+                   if (frame == 0) game.Press(middle);
+                   const float phase = static_cast<float>(frame % 120) / 120;
+                   game.Move(middle + Vec2(0, kLargePhone.y / 3.0f * (phase < 0.5f ? phase : 1 - phase)));
+               }),
+               16.7, "ms");
+        game.Release();
+        AtMost("Map" + size + ", pinched: 99 % of frames",
+               SlowFramesWhile([&](int frame) { game.Pinch(frame % 120 < 60 ? 1.01f : 1 / 1.01f); }), 16.7, "ms");
+        game.Wait(2);
+        MapManager& map = MapManager::Instance();
+        if (map.mapCars.empty()) throw std::runtime_error("no car drives on the map");
+        map.TryBuyCar(map.mapCars.front());
+        game.WaitUntil([&] { return map.isFocusedOnCar && !map.isInTransition; }, "the flight to a car");
+        AtMost("A car in focus" + size + ": 99 % of frames", game.Bench(kSecondsInEachView).frameP99Ms, 16.7, "ms");
+    }
+
+    // The 99th percentile of the frames, each drawn to the end, of `frames` seconds of input; each input runs a frame.
+    double SlowFramesWhile(const std::function<void(int)>& input) {
+        std::vector<double> times;
+        Owner drawing;
+        game.frameRan.Subscribe(drawing, [&] { game.Draw(); });
+        for (int frame = 0; frame < kSecondsInEachView * 60; ++frame) {
+            Stopwatch watch;
+            input(frame);
+            times.push_back(watch.Milliseconds());
+        }
+        std::ranges::sort(times);
+        return times[times.size() * 99 / 100];
     }
 
     void MeasureOpenings() {
@@ -166,7 +240,9 @@ int main(int argc, char** argv) try {
         fmt::print("{:.2f}\n", MillisecondsSinceLaunch(arguments[1]));
         return EXIT_SUCCESS;
     }
-    if (arguments.size() == 1 && arguments[0] == "views") return Figures().AllMet() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (arguments.size() == 1 && (arguments[0] == "views" || arguments[0] == "large")) {
+        return Figures(arguments[0] == "large").AllMet() ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     if (arguments.size() != 3) throw std::runtime_error("run scripts/bench instead");
     const Figures figures(std::stod(arguments[0]), std::stod(arguments[1]), std::stod(arguments[2]));
     return figures.AllMet() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -200,14 +200,16 @@ Painter::~Painter() = default;
 void Painter::BeginFrame(Vec2 pixelSize, Color background, bool still) {
     state = {.clip = {0, 0, pixelSize.x, pixelSize.y}};
     ++impl->frame;
-    impl->batch.Begin(pixelSize);
+    impl->batch.Begin(pixelSize, background);
     impl->rasters.BeginFrame(still);
-    glClearColor(background.r, background.g, background.b, background.a);
-    glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Painter::EndFrame() {
-    impl->batch.ReleaseGl();
+bool Painter::EndFrame(bool force) {
+    return impl->batch.End(force);
+}
+
+void Painter::ForgetShown() {
+    impl->batch.ForgetShown();
 }
 
 void Painter::FillRect(const Rect& rect, Color color, float radius) {
@@ -321,10 +323,20 @@ void Painter::DrawTexture(const TextureRegion& region, const Rect& rect, Color t
 
     // A picture that was made for this size is laid exactly on the pixels.
     Rect placed = rect;
-    const Vec2 texels = glm::abs(region.uv.Size()) * Vec2(region.texture->Width(), region.texture->Height());
+    const Vec2 textureSize(region.texture->Width(), region.texture->Height());
+    const Vec2 texels = glm::abs(region.uv.Size()) * textureSize;
     if (IsUpright(state.transform) && glm::distance(texels, bounds.Size()) < 1.2f) {
         const Vec2 corner = glm::round(bounds.Center() - texels / 2.0f);
         placed = toUnits->Apply(Rect::Between(corner, corner + texels));
+        // Drawing it would give the same pixels; a rendered picture has its rows from the bottom, as the window has.
+        const bool asItIs = state.transform.axisX.x > 0 && state.transform.axisY.y > 0 && region.uv.w > 0 &&
+                            region.uv.h < 0 && shading == Shading::Textured && color == Pixel(255);
+        if (region.opaque && radius <= 0 && asItIs) {
+            const Vec2 lowerLeft = glm::round(Vec2(region.uv.x, region.uv.Max().y) * textureSize);
+            impl->batch.Copy(*region.texture, lowerLeft, Rect::Between(corner, corner + glm::round(texels)),
+                             state.clip);
+            return;
+        }
     }
 
     if (radius <= 0) {
@@ -376,6 +388,10 @@ void Painter::DrawText(const TextLayout& text, Vec2 topLeft, Color color) {
         if (character.struck) FillRect({pen.x, pen.y - size * 0.38f, character.advance, size * 0.09f}, own);
         if (character.underlined) FillRect({pen.x, pen.y + size * 0.08f, character.advance, size * 0.07f}, own);
     }
+}
+
+void Painter::Smooth(const Texture& rough, const Texture& into, std::span<const glm::ivec4> areas) {
+    impl->batch.Smooth(rough, into, areas);
 }
 
 void Painter::WithRawGl(const std::function<void()>& draw) {

@@ -29,10 +29,14 @@ public:
     Painter();
     ~Painter();
 
-    // Clears the bound framebuffer and resets the state. Text and drawings sharpen once they have kept their size
-    // for a few frames, or at once in a `still` frame, such as a screenshot.
+    // Resets the state for a frame on the bound framebuffer, which is cleared to `background`. Text and drawings
+    // sharpen once they have kept their size for a few frames, or at once in a `still` frame, such as a screenshot.
     void BeginFrame(Vec2 pixelSize, Color background, bool still = false);
-    void EndFrame();
+    // Draws the frame, unless it would give the same pixels as the last one drawn and `force` is false; the
+    // framebuffer then still holds those. Returns whether it drew.
+    bool EndFrame(bool force = false);
+    // The next frame is drawn whatever it holds, as after the window lost its pixels.
+    void ForgetShown();
 
     // A radius of half the shorter side, or more, gives a pill or a disc.
     void FillRect(const Rect& rect, Color color, float radius = 0);
@@ -52,6 +56,11 @@ public:
     // `color` is for text without a colour tag; its alpha applies to all.
     void DrawText(const TextLayout& text, Vec2 topLeft, Color color);
 
+    // Writes the smoothed look of a rough 3D picture (TextureRegion::rough) into another texture of its size, in the
+    // areas given (x, y, width, height, in GL pixels from the bottom left), so that a picture of which little changes
+    // is smoothed only there and then drawn as it is. A change of one texel changes the smoothed look this far around.
+    static constexpr int kSmoothingReach = 5;
+    void Smooth(const Texture& rough, const Texture& into, std::span<const glm::ivec4> areas);
     // Draws what is pending, lets `draw` use GL freely, and then restores the framebuffer, viewport and all else.
     void WithRawGl(const std::function<void()>& draw);
     Vec2 PixelSize() const;

@@ -1,8 +1,26 @@
 #include "platform/graphics/texture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <GLES3/gl3.h>
 
 namespace torvane {
+namespace {
+
+// Textures live on the GL thread only.
+std::vector<TextureWatcher*> watchers;
+std::uint64_t versions = 0;
+
+}  // namespace
+
+TextureWatcher::TextureWatcher() {
+    watchers.push_back(this);
+}
+
+TextureWatcher::~TextureWatcher() {
+    std::erase(watchers, this);
+}
 
 glm::ivec2 StorageSizeFor(glm::ivec2 size) {
     const auto awayFromPowersOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0 ? side + 1 : side; };
@@ -27,9 +45,15 @@ unsigned MakeTexture(int width, int height, const void* pixels) {
 }  // namespace
 
 Texture::Texture(int width, int height, const void* pixels)
-    : id(MakeTexture(width, height, pixels)), width(width), height(height) {}
+    : id(MakeTexture(width, height, pixels)), width(width), height(height), version(++versions) {}
+
+void Texture::Changing() const {
+    for (TextureWatcher* watcher : watchers) watcher->BeforeChange(*this);
+    version = ++versions;
+}
 
 void Texture::Grow(int newWidth, int newHeight) {
+    Changing();
     const unsigned larger = MakeTexture(newWidth, newHeight, nullptr);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
@@ -45,10 +69,12 @@ void Texture::Grow(int newWidth, int newHeight) {
 }
 
 Texture::~Texture() {
+    for (TextureWatcher* watcher : watchers) watcher->BeforeChange(*this);
     glDeleteTextures(1, &id);
 }
 
 void Texture::Write(int x, int y, int regionWidth, int regionHeight, const void* pixels) const {
+    Changing();
     glBindTexture(GL_TEXTURE_2D, id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, regionWidth, regionHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

@@ -1,9 +1,25 @@
 // An RGBA picture in GL memory, with premultiplied alpha. Only made while drawing, when there is a context.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/runtime/math.h"
 
 namespace torvane {
+
+class Texture;
+
+// Told of every texture whose pixels are about to change, or which is about to go, while it can still draw with it.
+class TextureWatcher {
+public:
+    virtual void BeforeChange(const Texture& texture) = 0;
+
+protected:
+    TextureWatcher();
+    TextureWatcher(const TextureWatcher&) = delete;
+    TextureWatcher& operator=(const TextureWatcher&) = delete;
+    ~TextureWatcher();
+};
 
 class Texture {
 public:
@@ -17,6 +33,11 @@ public:
     // Keeps the pixels and the name, with undefined content beyond them. Changes the framebuffer binding.
     void Grow(int newWidth, int newHeight);
 
+    // Before its pixels are drawn into: a new Version, of which the watchers are told first.
+    void Changing() const;
+    // Differs from that of any other texture, and from its own before each change.
+    std::uint64_t Version() const { return version; }
+
     unsigned Id() const { return id; }
     int Width() const { return width; }
     int Height() const { return height; }
@@ -24,6 +45,7 @@ public:
 private:
     unsigned id = 0;
     int width, height;
+    mutable std::uint64_t version;
 };
 
 // Software GL builds a shader for each pattern of power-of-two sides among the textures that it samples, which takes
@@ -36,6 +58,8 @@ struct TextureRegion {
     Rect uv{0, 0, 1, 1};
     // A 3D picture, drawn with one sample a pixel: the painter smooths its edges as it draws it.
     bool rough = false;
+    // Every texel is opaque, so that where it is laid exactly on the pixels at full strength, it may be copied there.
+    bool opaque = false;
 };
 
 }  // namespace torvane

@@ -1,6 +1,8 @@
 #include "platform/graphics/triangle_batch.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include <GLES3/gl3.h>
 
@@ -33,13 +35,19 @@ TriangleBatch::TriangleBatch() {
 }
 
 TriangleBatch::~TriangleBatch() {
+    if (textureFramebuffer) glDeleteFramebuffers(1, &textureFramebuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void TriangleBatch::Begin(Vec2 newPixelSize) {
+void TriangleBatch::Begin(Vec2 newPixelSize, Color background) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    frame.Clear();
+    frame.pixelSize = newPixelSize;
+    frame.background = background;
+    submitted = 0;
+    cleared = false;
     if (pixelSize != newPixelSize) {
         pixelSize = newPixelSize;
         SetPixelSize(texturedProgram, pixelSize);
@@ -73,20 +81,143 @@ void TriangleBatch::ReleaseGl() {
 
 void TriangleBatch::Flush() {
     if (indices.empty()) return;
-    ProgramFor(brush.shading).Use();
-    (brush.shading == Shading::Opaque ? glDisable : glEnable)(GL_BLEND);
-    if (brush.texture) glBindTexture(GL_TEXTURE_2D, brush.texture->Id());
-    const glm::ivec4 box(scissor.x, pixelSize.y - scissor.Max().y, scissor.w, scissor.h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(box[0], box[1], box[2], box[3]);
-
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(BatchVertex), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(unsigned), indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    frame.calls.push_back({.brush = brush,
+                           .version = brush.texture ? brush.texture->Version() : 0,
+                           .scissor = scissor,
+                           .firstVertex = frame.vertices.size(),
+                           .vertexCount = vertices.size(),
+                           .firstIndex = frame.indices.size(),
+                           .indexCount = indices.size()});
+    frame.vertices.insert(frame.vertices.end(), vertices.begin(), vertices.end());
+    frame.indices.insert(frame.indices.end(), indices.begin(), indices.end());
     vertices.clear();
     indices.clear();
+}
+
+bool TriangleBatch::End(bool force) {
+    Flush();
+    const bool same = !force && !cleared && shown && shown->SameAs(frame);
+    if (!same) {
+        Submit();
+        if (!shown) shown = Frame{};
+        // The frame's buffers are kept for the next one.
+        std::swap(*shown, frame);
+    }
+    frame.Clear();
+    submitted = 0;
+    ReleaseGl();
+    return !same;
+}
+
+void TriangleBatch::BeforeChange(const Texture& texture) {
+    if (brush.texture == &texture) Flush();
+    const auto waiting = std::span(frame.calls).subspan(submitted);
+    if (std::ranges::any_of(waiting, [&](const Call& call) { return call.brush.texture == &texture; })) Submit();
+}
+
+void TriangleBatch::Submit() {
+    if (cleared && submitted == frame.calls.size()) return;
+    RestoreGl();
+    if (!cleared) {
+        const Color& background = frame.background;
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        cleared = true;
+    }
+    for (; submitted < frame.calls.size(); ++submitted) Draw(frame.calls[submitted]);
+}
+
+void TriangleBatch::Draw(const Call& call) {
+    const Rect& box = call.scissor;
+    const glm::ivec4 glBox(box.x, pixelSize.y - box.Max().y, box.w, box.h);
+    if (call.copiedFrom) {
+        if (!textureFramebuffer) glGenFramebuffers(1, &textureFramebuffer);
+        const glm::ivec2 source(*call.copiedFrom), size(box.Size());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, textureFramebuffer);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, call.brush.texture->Id(), 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        // Unscissored, software GL copies the rows as they are.
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(source.x, source.y, source.x + size.x, source.y + size.y, glBox[0], glBox[1],
+                          glBox[0] + size.x, glBox[1] + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        return;
+    }
+    ProgramFor(call.brush.shading).Use();
+    (call.brush.shading == Shading::Opaque ? glDisable : glEnable)(GL_BLEND);
+    if (call.brush.texture) glBindTexture(GL_TEXTURE_2D, call.brush.texture->Id());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(glBox[0], glBox[1], glBox[2], glBox[3]);
+    DrawTriangles(std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount),
+                  std::span(frame.indices).subspan(call.firstIndex, call.indexCount));
+}
+
+void TriangleBatch::DrawTriangles(std::span<const BatchVertex> someVertices, std::span<const unsigned> someIndices) {
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(someVertices.size_bytes()), someVertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(someIndices.size_bytes()), someIndices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(someIndices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+bool TriangleBatch::Frame::SameAs(const Frame& other) const {
+    // Vertices have no padding between their fields.
+    static_assert(sizeof(BatchVertex) == 2 * sizeof(Vec2) + sizeof(Pixel));
+    return pixelSize == other.pixelSize && background == other.background && calls == other.calls &&
+           indices == other.indices && vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(BatchVertex)) == 0;
+}
+
+void TriangleBatch::Frame::Clear() {
+    calls.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+void TriangleBatch::Copy(const Texture& from, Vec2 lowerLeft, const Rect& pixels, const Rect& clip) {
+    const Rect shown = pixels.Intersection(Rect::Between(glm::round(clip.Min()), glm::round(clip.Max())))
+                           .Intersection({0, 0, pixelSize.x, pixelSize.y});
+    if (shown.IsEmpty()) return;
+    Flush();
+    frame.calls.push_back({.brush = {Shading::Textured, &from},
+                           .version = from.Version(),
+                           .scissor = shown,
+                           .copiedFrom = lowerLeft + Vec2(shown.x - pixels.x, pixels.Max().y - shown.Max().y)});
+}
+
+void TriangleBatch::Smooth(const Texture& rough, const Texture& into, std::span<const glm::ivec4> areas) {
+    Flush();
+    into.Changing();
+    const glm::ivec2 size(into.Width(), into.Height());
+    if (!textureFramebuffer) glGenFramebuffers(1, &textureFramebuffer);
+    // Each texel is smoothed where it lies, whatever rectangle it is drawn in, so that the areas of one frame and the
+    // whole of another give the same pixels.
+    const GlProgram& program = MadeWhenNeeded(smoothingProgram, "#define SMOOTHED\n#define IN_PLACE");
+    program.Use();
+    glUniform2f(program.Uniform("pixelSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+    glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, into.Id(), 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindTexture(GL_TEXTURE_2D, rough.Id());
+    for (const glm::ivec4& area : areas) {
+        const glm::ivec2 low = glm::clamp(glm::ivec2(area), glm::ivec2(0), size);
+        const glm::ivec2 high = glm::clamp(glm::ivec2(area) + glm::ivec2(area.z, area.w), low, size);
+        if (low == high) continue;
+        // Rows from the top, as the painter counts them.
+        AddRect(Rect::Between(Vec2(low.x, size.y - high.y), Vec2(high.x, size.y - low.y)), {},
+                Pixel{255, 255, 255, 255}, Pixel{255, 255, 255, 255});
+    }
+    DrawTriangles(vertices, indices);
+    vertices.clear();
+    indices.clear();
+    // Left attached, the texture could never be freed.
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    RestoreGl();
 }
 
 void TriangleBatch::Prepare(const Brush& newBrush, const Rect& clip, const Rect& bounds) {

@@ -1,8 +1,11 @@
 // Gathers the painter's triangles, in window pixels, and hands them to GL in as few calls as it can. The painter owns
-// it.
+// it. A frame's calls wait until the frame ends, and a frame that is exactly the last one is not drawn again: the
+// window still shows it.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/graphics/bitmap.h"
@@ -27,20 +30,29 @@ struct Brush {
     bool operator==(const Brush&) const = default;
 };
 
-class TriangleBatch {
+class TriangleBatch : public TextureWatcher {
 public:
     TriangleBatch();
-    TriangleBatch(const TriangleBatch&) = delete;
-    TriangleBatch& operator=(const TriangleBatch&) = delete;
     ~TriangleBatch();
 
-    // Draws into the framebuffer that is bound now.
-    void Begin(Vec2 newPixelSize);
+    // Draws into the framebuffer that is bound now, cleared to `background` first.
+    void Begin(Vec2 newPixelSize, Color background);
+    // Draws the frame, unless `force` is false and it is the frame that was drawn last, with the same textures as
+    // they were then. Returns whether it drew.
+    bool End(bool force);
+    // The next frame is drawn whatever it holds, as when the window has lost its pixels.
+    void ForgetShown() { shown.reset(); }
     // Sets all the GL state that drawing depends on.
     void RestoreGl();
     // Leaves GL in its default state, for other code.
     void ReleaseGl();
+    // Ends the current batch.
     void Flush();
+    // Copies the texels of `from` from `lowerLeft` on (in GL texels) onto the window's `pixels` (from its top left),
+    // as far as `clip` lets them.
+    void Copy(const Texture& from, Vec2 lowerLeft, const Rect& pixels, const Rect& clip);
+    // Smooths areas of a rough picture into another texture of its size (Painter::Smooth).
+    void Smooth(const Texture& rough, const Texture& into, std::span<const glm::ivec4> areas);
 
     // Comes before the triangles of each shape; `bounds` encloses them.
     void Prepare(const Brush& newBrush, const Rect& clip, const Rect& bounds);
@@ -57,14 +69,39 @@ public:
     Vec2 PixelSize() const { return pixelSize; }
 
 private:
+    // A batch of the frame, or a copy of a texture's texels from `copiedFrom` on into the scissor.
+    struct Call {
+        Brush brush;
+        std::uint64_t version = 0;
+        Rect scissor;
+        std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        std::optional<Vec2> copiedFrom;
+        bool operator==(const Call&) const = default;
+    };
+    struct Frame {
+        Vec2 pixelSize{0};
+        Color background;
+        std::vector<Call> calls;
+        std::vector<BatchVertex> vertices;
+        std::vector<unsigned> indices;
+        bool SameAs(const Frame& other) const;
+        void Clear();
+    };
+
+    void BeforeChange(const Texture& texture) override;
+    // Draws the calls of the frame that are not drawn yet.
+    void Submit();
+    void Draw(const Call& call);
+    void DrawTriangles(std::span<const BatchVertex> someVertices, std::span<const unsigned> someIndices);
     const GlProgram& ProgramFor(Shading shading);
     const GlProgram& MadeWhenNeeded(std::unique_ptr<GlProgram>& program, std::string_view defines);
     static void SetPixelSize(const GlProgram& program, Vec2 size);
 
     GlProgram texturedProgram{"painter", "#define TEXTURED"};
     // Made when first needed: the first frame draws only through textures, and most games start without anything grey.
-    std::unique_ptr<GlProgram> plainProgram, smoothedProgram, greyProgram, smoothedGreyProgram;
-    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    std::unique_ptr<GlProgram> plainProgram, smoothedProgram, greyProgram, smoothedGreyProgram, smoothingProgram;
+    // For drawing into a texture and reading from one.
+    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, textureFramebuffer = 0;
     int framebuffer = 0;
     Vec2 pixelSize{0};
 
@@ -72,6 +109,10 @@ private:
     Rect scissor;
     std::vector<BatchVertex> vertices;
     std::vector<unsigned> indices;
+    Frame frame;
+    std::optional<Frame> shown;
+    std::size_t submitted = 0;
+    bool cleared = false;
 };
 
 }  // namespace torvane

@@ -121,17 +121,22 @@ void Display::MakeCurrent() {
     SDL_GL_MakeCurrent(window.get(), context.get());
 }
 
-void Display::Draw(const Drawing& draw, bool still) {
+bool Display::Draw(const Drawing& draw, bool still, bool force) {
     MakeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     painter->BeginFrame(PixelSize(), kBackground, still);
     draw(*painter);
-    painter->EndFrame();
+    const bool drawn = painter->EndFrame(force);
     GlProgram::ReleaseCompiler();
+    return drawn;
+}
+
+void Display::Refresh() {
+    painter->ForgetShown();
 }
 
 void Display::Present(const Drawing& draw) {
-    Draw(draw, false);
+    if (!Draw(draw, false, false)) return;
     if (kind == Kind::Window) {
         SDL_GL_SwapWindow(window.get());
     } else {
@@ -140,7 +145,7 @@ void Display::Present(const Drawing& draw) {
 }
 
 Bitmap Display::Capture(const Drawing& draw, bool still) {
-    Draw(draw, still);
+    Draw(draw, still, true);
     const glm::ivec2 size = PixelSize();
     Bitmap frame(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());

@@ -29,8 +29,11 @@ public:
     // More than 1 on a high-density screen, where the pointer moves in coarser units.
     Vec2 PixelsPerPoint() const;
 
-    // Draws a frame and shows it; offscreen, waits until it is complete.
+    // Draws a frame and shows it; offscreen, waits until it is complete. A frame that would give the same pixels as
+    // the one shown is neither drawn nor shown again.
     void Present(const Drawing& draw);
+    // The next frame is shown whatever it holds, as after the window lost its pixels.
+    void Refresh();
     // Draws a frame and reads it back. A `still` one, such as a screenshot, has text and drawings sharp at once.
     Bitmap Capture(const Drawing& draw, bool still = true);
     // For taking turns between several displays in one process.
@@ -44,7 +47,8 @@ private:
         ~Video();
     };
 
-    void Draw(const Drawing& draw, bool still);
+    // Returns whether it drew; unless `force`, a frame like the last one is not drawn.
+    bool Draw(const Drawing& draw, bool still, bool force);
     void DressWindow();
 
     Kind kind;

@@ -113,6 +113,9 @@ private:
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 return runtime.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            // The window may have lost its pixels, which a frame like the last one would not draw again.
+            case SDL_WINDOWEVENT_EXPOSED:
+                return display.Refresh();
         }
     }
 

@@ -17,12 +17,29 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
         const glm::ivec2 size(shown.Size()), storage = StorageSizeFor(size);
         if (!texture || glm::ivec2(texture->Width(), texture->Height()) != storage) {
             texture = std::make_unique<Texture>(storage.x, storage.y);
+            smoothed = std::make_unique<Texture>(storage.x, storage.y);
+            smoothedIsCurrent = false;
         }
         share = Rect::Between((shown.Min() - whole.Min()) / whole.Size(), (shown.Max() - whole.Min()) / whole.Size());
-        picture = SceneRenderer::Render(painter, RenderList(*camera, share), *texture, whole.Moved(-shown.Min()),
-                                        SceneRenderer::Use::Live, &still);
+        SceneRenderer::Render(painter, RenderList(*camera, share), *texture, whole.Moved(-shown.Min()),
+                              SceneRenderer::Use::Live, &still, &changed);
         // What is shown lies at the top left; GL counts rows from the bottom.
-        picture.uv = {0, 1, float(size.x) / storage.x, -float(size.y) / storage.y};
+        const Rect uv{0, 1, float(size.x) / storage.x, -float(size.y) / storage.y};
+        // A picture that was drawn whole, or that is see-through and blended onto the window anyway, is smoothed as it
+        // is drawn there.
+        if (camera->background.a < 1 || !still.Helped()) {
+            picture = {.texture = texture.get(), .uv = uv, .rough = true};
+            smoothedIsCurrent = false;
+        } else {
+            if (!smoothedIsCurrent) changed = {{0, 0, storage}};
+            for (glm::ivec4& area : changed) {
+                area += glm::ivec4(-Painter::kSmoothingReach, -Painter::kSmoothingReach, 2 * Painter::kSmoothingReach,
+                                   2 * Painter::kSmoothingReach);
+            }
+            if (!changed.empty()) painter.Smooth(*texture, *smoothed, changed);
+            picture = {.texture = smoothed.get(), .uv = uv, .opaque = true};
+            smoothedIsCurrent = true;
+        }
     }
     const Rect placed = Rect::Between(rect.Min() + share.Min() * rect.Size(), rect.Min() + share.Max() * rect.Size());
     painter.DrawTexture(picture, placed, Color::White(), cornerRadius);
@@ -30,6 +47,8 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
 
 void CameraFeed::Release() {
     texture.reset();
+    smoothed.reset();
+    smoothedIsCurrent = false;
     still.Release();
     picture = {};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/graphics/texture.h"
 #include "platform/scene3d/still_layer.h"
@@ -19,7 +20,11 @@ public:
     void Release();
 
 private:
-    std::unique_ptr<Texture> texture;
+    // The camera's picture as drawn, and as smoothed when it is opaque: only where it changed is it drawn and
+    // smoothed again.
+    std::unique_ptr<Texture> texture, smoothed;
+    bool smoothedIsCurrent = false;
+    std::vector<glm::ivec4> changed;
     StillLayer still;
     TextureRegion picture;
     // The share of the whole rectangle that the picture covers: what is clipped away is not rendered.

@@ -23,6 +23,10 @@ constexpr std::int64_t kFramesToKeepMeshes = 600;
 // cars, made one a frame, and those of a card as it grows.
 constexpr std::int64_t kFramesToKeepPrintedMeshes = 60;
 
+std::int64_t KeptUntil(std::int64_t frame, SceneRenderer::Use use) {
+    return frame + (use == SceneRenderer::Use::Live ? kFramesToKeepMeshes : kFramesToKeepPrintedMeshes);
+}
+
 // A picture is asked for at about the size that it covers on screen, in steps that a zoom does not churn through.
 TextureRegion RealizePicture(Painter& painter, const RenderList& list, const RenderList::Item& item, Vec2 frameSize) {
     Bounds covered;
@@ -37,8 +41,9 @@ TextureRegion RealizePicture(Painter& painter, const RenderList& list, const Ren
 }
 
 // How many items from `first` on are parts of one mesh in one place that can be drawn in one go: solid, one after
-// another in the mesh, each with a slot of its own.
-std::size_t JoinedParts(const std::vector<RenderList::Item>& items, std::size_t first, const GpuMesh& mesh) {
+// another in the mesh, each with a slot of its own, and all of them wanted, when only some are.
+std::size_t JoinedParts(const std::vector<RenderList::Item>& items, std::size_t first, const GpuMesh& mesh,
+                        const std::vector<bool>* wanted) {
     const RenderList::Item& item = items[first];
     if (item.blended || !mesh.PartsCanJoin()) return 1;
     unsigned slotsTaken = 1u << item.part->slot % PackedNormal::kTaggedSlots;
@@ -47,7 +52,7 @@ std::size_t JoinedParts(const std::vector<RenderList::Item>& items, std::size_t 
         const RenderList::Item& other = items[next];
         const unsigned slot = 1u << other.part->slot % PackedNormal::kTaggedSlots;
         if (other.blended || other.mesh != item.mesh || other.part != item.part + count ||
-            other.worldMatrix != item.worldMatrix || (slotsTaken & slot)) {
+            other.worldMatrix != item.worldMatrix || (slotsTaken & slot) || (wanted && !(*wanted)[next])) {
             break;
         }
         slotsTaken |= slot;
@@ -131,7 +136,7 @@ int SceneRenderer::Shader::SetItems(std::span<const RenderList::Item> items, con
 }
 
 TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame,
-                                    Use use, StillLayer* layer) {
+                                    Use use, StillLayer* layer, std::vector<glm::ivec4>* changed) {
     std::vector<TextureRegion> pictures;
     pictures.reserve(list.items.size());
     for (const RenderList::Item& item : list.items) {
@@ -140,11 +145,14 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
 
     painter.WithRawGl([&] {
         SceneRenderer& renderer = PerGame<SceneRenderer>();
+        renderer.Forget(painter.Frame());
         const glm::ivec2 size(texture.Width(), texture.Height());
         SceneTarget& target = renderer.TargetFor(size);
         const glm::ivec4 viewport(frame.x, static_cast<float>(texture.Height()) - frame.Max().y, frame.w, frame.h);
         const glm::ivec2 used = glm::min(size, target.Size());
-        const std::optional<StillLayer::Plan> plan = layer ? layer->PlanFor(list, viewport, used) : std::nullopt;
+        const std::optional<StillLayer::Plan> plan =
+            layer ? layer->PlanFor(list, viewport, used, texture) : std::nullopt;
+        if (changed) *changed = plan ? plan->recomposed : std::vector<glm::ivec4>{{0, 0, used}};
         if (!plan) {
             target.Begin(texture, list.background);
             glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -158,16 +166,67 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
             renderer.Draw(list, pictures, painter.Frame(), use, &plan->redrawnItems[i]);
             layer->End();
         }
+        if (plan->recomposed.empty()) return renderer.KeepMeshes(list, painter.Frame(), use);
+        // Nothing on top is drawn where the depth is nearest, outside the areas that are copied.
         target.Attach(texture);
-        layer->CopyInto(target.Framebuffer(), used);
+        glDepthMask(GL_TRUE);
+        glClearDepthf(0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glClearDepthf(1);
+        if (!renderer.layerCopy) renderer.layerCopy = std::make_unique<LayerCopy>();
+        renderer.layerCopy->Draw(*layer, plan->recomposed, target.Size());
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-        std::vector<bool> onTop(plan->inLayer.size());
-        for (std::size_t i = 0; i < onTop.size(); ++i) onTop[i] = !plan->inLayer[i];
-        renderer.Draw(list, pictures, painter.Frame(), use, &onTop);
+        renderer.Draw(list, pictures, painter.Frame(), use, &plan->recomposedItems);
         target.End();
         renderer.KeepMeshes(list, painter.Frame(), use);
     });
     return {.texture = &texture, .uv = {0, 1, 1, -1}, .rough = true};
+}
+
+SceneRenderer::LayerCopy::LayerCopy() : targetSize(program.Uniform("targetSize")) {
+    program.Use();
+    glUniform1i(program.Uniform("colour"), 0);
+    glUniform1i(program.Uniform("depth"), 1);
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+    glBindVertexArray(0);
+}
+
+SceneRenderer::LayerCopy::~LayerCopy() {
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void SceneRenderer::LayerCopy::Draw(const StillLayer& layer, std::span<const StillLayer::Area> areas, glm::ivec2 size) {
+    corners.clear();
+    for (const StillLayer::Area& area : areas) {
+        const Vec2 low(area.x, area.y), high(area.x + area.z, area.y + area.w);
+        corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+    }
+    program.Use();
+    glUniform2f(targetSize, static_cast<float>(size.x), static_cast<float>(size.y));
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, layer.DepthTexture());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, layer.Picture().Id());
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vec2)), corners.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 std::size_t SceneRenderer::MeshesInGlMemory() {
@@ -180,9 +239,7 @@ SceneRenderer::Work SceneRenderer::WorkDone() {
 
 void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame,
                          Use use, const std::vector<bool>* wanted) {
-    std::erase_if(meshes,
-                  [frame](const auto& entry) { return entry.first.expired() || entry.second.keptUntil < frame; });
-    const std::int64_t keptUntil = frame + (use == Use::Live ? kFramesToKeepMeshes : kFramesToKeepPrintedMeshes);
+    const std::int64_t keptUntil = KeptUntil(frame, use);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -206,7 +263,7 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
         }
         Upload& upload = meshes.try_emplace(item.mesh, *item.mesh).first->second;
         upload.keptUntil = std::max(upload.keptUntil, keptUntil);
-        const std::size_t joined = JoinedParts(list.items, i, upload.mesh);
+        const std::size_t joined = JoinedParts(list.items, i, upload.mesh, wanted);
 
         Shader* shader = item.material.picture ? &pictureShader : &plainShader;
         // A program and its scene's uniforms count as one change.
@@ -228,8 +285,13 @@ void SceneRenderer::Draw(const RenderList& list, const std::vector<TextureRegion
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void SceneRenderer::Forget(std::int64_t frame) {
+    std::erase_if(meshes,
+                  [frame](const auto& entry) { return entry.first.expired() || entry.second.keptUntil < frame; });
+}
+
 void SceneRenderer::KeepMeshes(const RenderList& list, std::int64_t frame, Use use) {
-    const std::int64_t keptUntil = frame + (use == Use::Live ? kFramesToKeepMeshes : kFramesToKeepPrintedMeshes);
+    const std::int64_t keptUntil = KeptUntil(frame, use);
     for (const RenderList::Item& item : list.items) {
         const auto upload = meshes.find(item.mesh);
         if (upload != meshes.end()) upload->second.keptUntil = std::max(upload->second.keptUntil, keptUntil);

@@ -25,9 +25,12 @@ public:
     enum class Use { Live, Print };
 
     // `frame` is where the camera's whole picture lies in the texture, in pixels from its top left; it may overhang.
-    // With a `layer`, what stands still is kept drawn there between frames of a live view.
+    // With a `layer`, what stands still is kept drawn there between frames of a live view, and only what changed is
+    // drawn again into the texture; `changed` then gets where that was, in GL pixels from the bottom left, and is
+    // empty when the picture is the same as before.
     static TextureRegion Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame,
-                                Use use = Use::Live, StillLayer* layer = nullptr);
+                                Use use = Use::Live, StillLayer* layer = nullptr,
+                                std::vector<glm::ivec4>* changed = nullptr);
     // How many meshes the game's renderer holds in GL memory.
     static std::size_t MeshesInGlMemory();
     // What it has drawn so far: a count of the work that does not depend on the machine's load.
@@ -63,6 +66,23 @@ private:
         std::optional<Uniforms> set;
     };
 
+    // Copies areas of a still layer into the bound target, colour and depth, in one go: a copy that changed the
+    // framebuffers would make software GL finish all that was asked before it, once for each area.
+    class LayerCopy {
+    public:
+        LayerCopy();
+        LayerCopy(const LayerCopy&) = delete;
+        LayerCopy& operator=(const LayerCopy&) = delete;
+        ~LayerCopy();
+        void Draw(const StillLayer& layer, std::span<const StillLayer::Area> areas, glm::ivec2 targetSize);
+
+    private:
+        GlProgram program{"layer_copy"};
+        int targetSize;
+        unsigned vertexArray = 0, vertexBuffer = 0;
+        std::vector<Vec2> corners;
+    };
+
     struct Upload {
         explicit Upload(const Mesh& mesh) : mesh(mesh) {}
 
@@ -74,12 +94,15 @@ private:
     // Only the items that are `wanted`, when that is given.
     void Draw(const RenderList& list, const std::vector<TextureRegion>& pictures, std::int64_t frame, Use use,
               const std::vector<bool>* wanted = nullptr);
+    // Lets go of the meshes that are gone or have not been drawn for long.
+    void Forget(std::int64_t frame);
     // For meshes that are in sight but were not drawn, since their pixels had not changed.
     void KeepMeshes(const RenderList& list, std::int64_t frame, Use use);
     SceneTarget& TargetFor(glm::ivec2 size);
 
     Shader plainShader{""};
     Shader pictureShader{"#define PICTURE"};
+    std::unique_ptr<LayerCopy> layerCopy;
     std::map<std::weak_ptr<const Mesh>, Upload, std::owner_less<>> meshes;
     std::unique_ptr<SceneTarget> target;
     Work work;

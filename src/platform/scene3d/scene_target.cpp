@@ -6,18 +6,30 @@
 
 namespace torvane {
 
-SceneTarget::SceneTarget(glm::ivec2 size) : size(size) {
+SceneTarget::SceneTarget(glm::ivec2 size, Depth depth) : size(size) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (depth == Depth::Sampled) {
+        glGenTextures(1, &depthTexture);
+        glBindTexture(GL_TEXTURE_2D, depthTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        // Depths are read whole, texel by texel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
+        return;
+    }
     glGenRenderbuffers(1, &depthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
 }
 
 SceneTarget::~SceneTarget() {
     glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &depthBuffer);
+    if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
+    if (depthTexture) glDeleteTextures(1, &depthTexture);
 }
 
 void SceneTarget::Begin(const Texture& texture, Color background) {
@@ -36,25 +48,12 @@ void SceneTarget::Begin(const Texture& texture, Color background, glm::ivec4 are
 }
 
 void SceneTarget::Attach(const Texture& texture) {
+    texture.Changing();
     const glm::ivec2 used = glm::min(glm::ivec2(texture.Width(), texture.Height()), size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, used.x, used.y);
-}
-
-void SceneTarget::CopyInto(const Texture& from, unsigned into, glm::ivec2 copied) const {
-    copied = glm::min(copied, size);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.Id(), 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, into);
-    glScissor(0, 0, copied.x, copied.y);
-    // Mesa's copy heeds the depth mask, which see-through drawing leaves off.
-    glDepthMask(GL_TRUE);
-    glBlitFramebuffer(0, 0, copied.x, copied.y, 0, 0, copied.x, copied.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                      GL_NEAREST);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, into);
 }
 
 void SceneTarget::End() const {

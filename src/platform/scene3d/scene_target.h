@@ -1,5 +1,6 @@
 // The depth buffer that 3D pictures are drawn with, straight into their textures. A picture takes the part at the
-// bottom left that it needs, so that one target serves pictures of every size. The scene renderer owns it.
+// bottom left that it needs, so that one target serves pictures of every size. The scene renderer owns it; a still
+// layer owns one whose depth can be read back, to be copied with its picture.
 #pragma once
 
 #include "platform/graphics/texture.h"
@@ -8,7 +9,8 @@ namespace torvane {
 
 class SceneTarget {
 public:
-    explicit SceneTarget(glm::ivec2 size);
+    enum class Depth { Hidden, Sampled };
+    explicit SceneTarget(glm::ivec2 size, Depth depth = Depth::Hidden);
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
     ~SceneTarget();
@@ -22,15 +24,13 @@ public:
     void Begin(const Texture& texture, Color background, glm::ivec4 area);
     // Draws into the texture from here on, as it is, without clearing it.
     void Attach(const Texture& texture);
-    // Copies the bottom left of `from`, and as much of the depth that was drawn with it, into another target's
-    // framebuffer, which is left bound.
-    void CopyInto(const Texture& from, unsigned into, glm::ivec2 size) const;
-    unsigned Framebuffer() const { return framebuffer; }
+    // The depth as a texture, for a Sampled target; 0 otherwise.
+    unsigned DepthTexture() const { return depthTexture; }
     void End() const;
 
 private:
     glm::ivec2 size;
-    unsigned framebuffer = 0, depthBuffer = 0;
+    unsigned framebuffer = 0, depthBuffer = 0, depthTexture = 0;
 };
 
 }  // namespace torvane

@@ -15,8 +15,12 @@ constexpr int kStillFrames = 30;
 // The layer is used only while at least this share of the triangles stands still; below it, as with a car that turns
 // on a stand, drawing it and copying it would cost more than it spares.
 constexpr double kLeastStillShare = 0.5;
-// Changes are gathered in squares of this many pixels, which are joined into as few rectangles as their shape allows.
+// Changes to the layer are gathered in squares of this many pixels, which are joined into as few rectangles as their
+// shape allows: each is drawn on its own.
 constexpr int kTile = 32;
+// Changes to the picture are gathered in smaller ones: each small thing that moves costs only the pixels around it,
+// and all of them are copied and drawn on in one go.
+constexpr int kPictureTile = 8;
 // Beyond this share of the picture, the layer is drawn again as a whole, in one go.
 constexpr float kMostRedrawn = 0.6f;
 
@@ -78,18 +82,19 @@ std::array<Vec3, 8> CornersOf(const Bounds& bounds) {
 
 class Tiles {
 public:
-    explicit Tiles(glm::ivec2 used)
+    explicit Tiles(glm::ivec2 used, int tile = kTile)
         : used(used),
-          columns((used.x + kTile - 1) / kTile),
-          rows((used.y + kTile - 1) / kTile),
+          tile(tile),
+          columns((used.x + tile - 1) / tile),
+          rows((used.y + tile - 1) / tile),
           dirty(static_cast<std::size_t>(columns * rows)) {}
 
     void Mark(const StillLayer::Area& area) {
-        const int left = std::max(area.x, 0) / kTile, bottom = std::max(area.y, 0) / kTile;
+        const int left = std::max(area.x, 0) / tile, bottom = std::max(area.y, 0) / tile;
         const int right = std::min(area.x + area.z, used.x), top = std::min(area.y + area.w, used.y);
         if (right <= 0 || top <= 0) return;
-        for (int row = bottom; row * kTile < top; ++row) {
-            for (int column = left; column * kTile < right; ++column) {
+        for (int row = bottom; row * tile < top; ++row) {
+            for (int column = left; column * tile < right; ++column) {
                 if (!dirty[Index(column, row)]) ++count;
                 dirty[Index(column, row)] = true;
             }
@@ -107,6 +112,7 @@ public:
         }
     }
 
+    int Tile() const { return tile; }
     float Share() const { return dirty.empty() ? 0 : static_cast<float>(count) / static_cast<float>(dirty.size()); }
 
     // Runs of dirty tiles along each row, each grown upwards while the rows above have the same run.
@@ -135,7 +141,7 @@ public:
         }
         done.insert(done.end(), open.begin(), open.end());
         for (StillLayer::Area& area : done) {
-            area *= kTile;
+            area *= tile;
             area.z = std::min(area.z, used.x - area.x);
             area.w = std::min(area.w, used.y - area.y);
         }
@@ -148,7 +154,7 @@ private:
     }
 
     glm::ivec2 used;
-    int columns, rows;
+    int tile, columns, rows;
     std::vector<bool> dirty;
     int count = 0;
 };
@@ -168,7 +174,8 @@ bool Overlap(const StillLayer::Area& a, const StillLayer::Area& b) {
 StillLayer::StillLayer() = default;
 StillLayer::~StillLayer() = default;
 
-std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area viewport, glm::ivec2 used) {
+std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area viewport, glm::ivec2 used,
+                                                    const Texture& picture) {
     const View now{used, viewport, list.viewProjection, list.eye, list.lighting, list.background};
     const bool still = view == now;
     view = now;
@@ -182,11 +189,12 @@ std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area
     const Area everything(0, 0, used.x, used.y);
     Tiles tiles(used);
     // Drawn again where its triangles lie, or in its whole area when that is small anyway.
-    const auto markChange = [&](const Mesh& mesh, const MeshPart& part, const Mat4& worldMatrix, const Area& area) {
-        if (area.z * area.w <= 4 * kTile * kTile) {
-            tiles.Mark(area);
+    const auto markChange = [&](const Mesh& mesh, const MeshPart& part, const Mat4& worldMatrix, const Area& area,
+                                Tiles& marked) {
+        if (area.z * area.w <= 4 * marked.Tile() * marked.Tile()) {
+            marked.Mark(area);
         } else {
-            tiles.MarkTriangles(mesh, part, Projection(list.viewProjection, worldMatrix, viewport), area);
+            marked.MarkTriangles(mesh, part, Projection(list.viewProjection, worldMatrix, viewport), area);
         }
     };
 
@@ -219,7 +227,7 @@ std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area
         // A mesh that is gone cannot be looked into: its whole area is drawn again.
         const MeshRef mesh = last[i].mesh.lock();
         if (mesh) {
-            markChange(*mesh, *last[i].part, last[i].worldMatrix, last[i].area);
+            markChange(*mesh, *last[i].part, last[i].worldMatrix, last[i].area, tiles);
         } else {
             tiles.Mark(last[i].area);
         }
@@ -232,7 +240,7 @@ std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area
         Seen& entry = seen[i];
         if (still && !entry.inLayer && entry.age >= kStillFrames && !item.blended && !item.material.picture) {
             entry.inLayer = true;
-            if (drawn) markChange(*item.mesh, *item.part, item.worldMatrix, entry.area);
+            if (drawn) markChange(*item.mesh, *item.part, item.worldMatrix, entry.area, tiles);
         }
         allIndices += item.part->indices.size();
         if (entry.inLayer) stillIndices += item.part->indices.size();
@@ -251,13 +259,44 @@ std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area
             std::vector<bool>& items = plan->redrawnItems.emplace_back(seen.size());
             for (std::size_t i = 0; i < seen.size(); ++i) items[i] = seen[i].inLayer && Overlap(seen[i].area, region);
         }
+        // The picture changes where the layer does, and where something on top of it came, changed or went.
+        Tiles changes(used, kPictureTile);
+        for (const Area& region : plan->redrawn) changes.Mark(region);
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (!seen[i].inLayer && seen[i].age == 0) {
+                markChange(*list.items[i].mesh, *list.items[i].part, list.items[i].worldMatrix, seen[i].area, changes);
+            }
+        }
+        for (std::size_t i = 0; i < last.size(); ++i) {
+            if (matched[i] || last[i].inLayer) continue;
+            const MeshRef mesh = last[i].mesh.lock();
+            if (mesh) {
+                markChange(*mesh, *last[i].part, last[i].worldMatrix, last[i].area, changes);
+            } else {
+                changes.Mark(last[i].area);
+            }
+        }
+        const bool redrawnWhole = plan->redrawn.size() == 1 && plan->redrawn.front() == everything;
+        if (composedInto != picture.Id() || redrawnWhole || changes.Share() > kMostRedrawn) {
+            plan->recomposed = {everything};
+        } else {
+            plan->recomposed = changes.Rectangles();
+        }
+        plan->recomposedItems.resize(seen.size());
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            plan->recomposedItems[i] =
+                !seen[i].inLayer && std::ranges::any_of(plan->recomposed, [&](const Area& region) {
+                    return Overlap(seen[i].area, region);
+                });
+        }
         if (!texture) {
             texture = std::make_unique<Texture>(used.x, used.y);
-            target = std::make_unique<SceneTarget>(used);
+            target = std::make_unique<SceneTarget>(used, SceneTarget::Depth::Sampled);
         }
     }
     // Unused, the layer falls behind.
     drawn = plan.has_value();
+    composedInto = drawn ? picture.Id() : 0;
     if (!drawn) {
         for (Seen& entry : seen) entry.inLayer = false;
     }
@@ -273,16 +312,13 @@ void StillLayer::End() {
     target->End();
 }
 
-void StillLayer::CopyInto(unsigned framebuffer, glm::ivec2 used) const {
-    target->CopyInto(*texture, framebuffer, used);
-}
-
 void StillLayer::Release() {
     texture.reset();
     target.reset();
     view.reset();
     seen.clear();
     drawn = false;
+    composedInto = 0;
 }
 
 }  // namespace torvane

@@ -31,6 +31,10 @@ public:
         // Where the layer must be drawn again before it is used, with only the items in it that may cover each area.
         std::vector<Area> redrawn;
         std::vector<std::vector<bool>> redrawnItems;
+        // Where the picture differs from the one that the layer last gave, to be copied from the layer and drawn on
+        // anew, with the items on top that may cover those areas. Elsewhere it is as it was.
+        std::vector<Area> recomposed;
+        std::vector<bool> recomposedItems;
     };
 
     StillLayer();
@@ -38,14 +42,17 @@ public:
     StillLayer& operator=(const StillLayer&) = delete;
     ~StillLayer();
 
-    // For `list`, to be drawn with that viewport into a texture of which the `used` part at the bottom left is shown.
+    // For `list`, to be drawn with that viewport into `picture`, of which the `used` part at the bottom left is shown.
     // Nothing when the layer cannot help, as when the camera moved, and everything is to be drawn at once.
-    std::optional<Plan> PlanFor(const RenderList& list, Area viewport, glm::ivec2 used);
+    std::optional<Plan> PlanFor(const RenderList& list, Area viewport, glm::ivec2 used, const Texture& picture);
     // Draws into the layer from here on, in one area of it, which it clears.
     void Begin(Area area, Color background);
     void End();
-    // Into the bound target, colour and depth, from the bottom left.
-    void CopyInto(unsigned framebuffer, glm::ivec2 used) const;
+    // Whether the last frame was drawn with its help.
+    bool Helped() const { return composedInto != 0; }
+    // What it holds, from the bottom left, to be copied with the depth that it was drawn with.
+    const Texture& Picture() const { return *texture; }
+    unsigned DepthTexture() const { return target->DepthTexture(); }
     // Its memory, for a view that is no longer shown.
     void Release();
 
@@ -74,6 +81,8 @@ private:
 
     std::optional<View> view;
     bool drawn = false;
+    // The picture that the last frame's plan was carried out in, which holds what it gave.
+    unsigned composedInto = 0;
     // Items of the last frame, by hash.
     std::vector<Seen> seen;
     std::unique_ptr<Texture> texture;

@@ -1,6 +1,7 @@
 #include "platform/graphics/painter.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,46 @@ TEST_F(PainterTest, AForeseenDrawingLooksAsOneMadeInPlace) {
     const Bitmap inPlace = firstFrame(false);
     EXPECT_NE(inPlace.At(100, 50), inPlace.At(199, 199));
     EXPECT_TRUE(firstFrame(true).pixels == inPlace.pixels);
+}
+
+// A frame that would give the pixels of the last one drawn is not drawn again; any change to it, or to the pixels
+// of a texture that it shows, is.
+TEST_F(PainterTest, DrawsAFrameOnlyWhenItsPixelsWouldChange) {
+    Painter painter;
+    Texture texture(2, 2);
+    const std::vector<Pixel> green(4, Pixel(0, 255, 0, 255));
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool force, drawn;
+        Color background = Color::White(), rect = kRed;
+    };
+    Color background, rect;
+    const std::vector<Case> cases{
+        {"the same frame", [] {}, false, false},
+        {"a shape of another colour", [] {}, false, true, Color::White(), Color::Hex(0x0000FF)},
+        {"another background", [] {}, false, true, Color::Black()},
+        {"a texture drawn into", [&] { texture.Write(0, 0, 2, 2, green.data()); }, false, true},
+        {"a frame that must be drawn", [] {}, true, true},
+        {"after the window lost its pixels", [&] { painter.ForgetShown(); }, false, true},
+    };
+    const auto frame = [&](bool force) {
+        painter.BeginFrame({200, 200}, background);
+        painter.FillRect({10, 10, 50, 50}, rect);
+        painter.DrawTexture({.texture = &texture}, {100, 100, 20, 20});
+        return painter.EndFrame(force);
+    };
+    // The atlas grows in the second frame.
+    frame(true);
+    for (const Case& test : cases) {
+        background = Color::White();
+        rect = kRed;
+        frame(true);
+        test.change();
+        background = test.background;
+        rect = test.rect;
+        EXPECT_EQ(frame(test.force), test.drawn) << test.name;
+    }
 }
 
 TEST_F(PainterTest, DecodesSoundPicturesOnly) {

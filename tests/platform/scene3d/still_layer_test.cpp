@@ -83,6 +83,24 @@ TEST_F(StillLayerTest, EveryFrameIsTheOneThatDrawingEverythingGives) {
     }
 }
 
+// A sign of two slots, one of which blinks and at last turns to glass: the still slot joins the layer, the blinking one
+// must stay out of it, or it would show through itself.
+TEST_F(StillLayerTest, APartThatChangesStaysOutOfTheLayerWhileTheRestOfItsMeshJoins) {
+    MeshNode& sign = world.Add<MeshNode>(MeshBuilder()
+                                             .Paint(0xF2F2F2)
+                                             .Block({3.5f, 0, 0}, {3, 2, 0.5f})
+                                             .Slot(1)
+                                             .Paint(0xFFFFFF)
+                                             .Block({3.5f, 2, 0}, {3, 1.5f, 0.5f})
+                                             .Build());
+    for (int frame = 0; frame < 70; ++frame) {
+        Material& blinking = sign.MaterialAt(1);
+        blinking.tint = frame % 2 ? Color::Hex(0xE0402F) : Color::Hex(0x2FB0E0);
+        if (frame >= 60) blinking.tint = blinking.tint.WithAlpha(0.4f);
+        ExpectAsIfDrawnAnew(frame);
+    }
+}
+
 TEST_F(StillLayerTest, AStillSceneDrawsOnlyWhatMovesOrIsSeeThrough) {
     const std::int64_t everything = TrianglesOfOneFrame();
     for (int frame = 0; frame < 40; ++frame) TrianglesOfOneFrame();
