@@ -30,12 +30,12 @@ vec4 Smoothed(vec2 uv) {
     ivec2 size = textureSize(picture, 0);
     vec2 texel = 1.0 / vec2(size);
     ivec2 at = ivec2(uv * vec2(size));
-    // Whole texels, which need no filtering.
+    // Whole texels, which need no filtering: the middle too, as a filtered read costs four.
     float lowerLeft = Brightness(texelFetch(picture, clamp(at + ivec2(-1, -1), ivec2(0), size - 1), 0));
     float lowerRight = Brightness(texelFetch(picture, clamp(at + ivec2(1, -1), ivec2(0), size - 1), 0));
     float upperLeft = Brightness(texelFetch(picture, clamp(at + ivec2(-1, 1), ivec2(0), size - 1), 0));
     float upperRight = Brightness(texelFetch(picture, clamp(at + ivec2(1, 1), ivec2(0), size - 1), 0));
-    vec4 middle = texture(picture, uv);
+    vec4 middle = texelFetch(picture, clamp(at, ivec2(0), size - 1), 0);
     float m = Brightness(middle);
     float darkest = min(m, min(min(lowerLeft, lowerRight), min(upperLeft, upperRight)));
     float brightest = max(m, max(max(lowerLeft, lowerRight), max(upperLeft, upperRight)));
