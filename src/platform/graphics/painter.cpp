@@ -316,10 +316,12 @@ void Painter::DrawTexture(const TextureRegion& region, const Rect& rect, Color t
     const Rect bounds = state.transform.Apply(rect);
     const auto toUnits = state.transform.Inverse();
     if (!region.texture || !toUnits || rect.IsEmpty() || !impl->IsVisible(bounds, tint.a)) return;
-    const Shading shading = state.grey ? (region.rough ? Shading::SmoothedGrey : Shading::Grey)
-                                       : (region.rough ? Shading::Smoothed : Shading::Textured);
-    const Brush brush{shading, region.texture};
     const Pixel color = ToPixel(tint.WithAlpha(tint.a * state.alpha));
+    const Shading smoothed =
+        region.opaque && color.a == 255 && radius <= 0 ? Shading::SmoothedOpaque : Shading::Smoothed;
+    const Shading shading = state.grey ? (region.rough ? Shading::SmoothedGrey : Shading::Grey)
+                                       : (region.rough ? smoothed : Shading::Textured);
+    const Brush brush{shading, region.texture};
 
     // A picture that was made for this size is laid exactly on the pixels.
     Rect placed = rect;

@@ -145,7 +145,8 @@ void TriangleBatch::Draw(const Call& call) {
         return;
     }
     ProgramFor(call.brush.shading).Use();
-    (call.brush.shading == Shading::Opaque ? glDisable : glEnable)(GL_BLEND);
+    const bool covers = call.brush.shading == Shading::Opaque || call.brush.shading == Shading::SmoothedOpaque;
+    (covers ? glDisable : glEnable)(GL_BLEND);
     if (call.brush.texture) glBindTexture(GL_TEXTURE_2D, call.brush.texture->Id());
     glEnable(GL_SCISSOR_TEST);
     glScissor(glBox[0], glBox[1], glBox[2], glBox[3]);
@@ -241,7 +242,9 @@ void TriangleBatch::AddRect(const Rect& rect, const Rect& uv, Pixel top, Pixel b
 
 const GlProgram& TriangleBatch::ProgramFor(Shading shading) {
     if (shading == Shading::Textured) return texturedProgram;
-    if (shading == Shading::Smoothed) return MadeWhenNeeded(smoothedProgram, "#define TEXTURED\n#define SMOOTHED");
+    if (shading == Shading::Smoothed || shading == Shading::SmoothedOpaque) {
+        return MadeWhenNeeded(smoothedProgram, "#define TEXTURED\n#define SMOOTHED");
+    }
     if (shading == Shading::Grey) return MadeWhenNeeded(greyProgram, "#define TEXTURED\n#define GREY");
     if (shading == Shading::SmoothedGrey) {
         return MadeWhenNeeded(smoothedGreyProgram, "#define TEXTURED\n#define SMOOTHED\n#define GREY");

@@ -20,8 +20,8 @@ struct BatchVertex {
 };
 
 // Without a GPU every pixel counts, so large plain areas are worth a draw call that samples or blends nothing.
-// The smoothed ones are for rough 3D pictures.
-enum class Shading { Opaque, Plain, Textured, Smoothed, Grey, SmoothedGrey };
+// The smoothed ones are for rough 3D pictures; an opaque one, laid at full strength, covers what is below unblended.
+enum class Shading { Opaque, Plain, Textured, Smoothed, SmoothedOpaque, Grey, SmoothedGrey };
 
 struct Brush {
     Shading shading = Shading::Plain;

@@ -28,7 +28,7 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
         // A picture that was drawn whole, or that is see-through and blended onto the window anyway, is smoothed as it
         // is drawn there.
         if (camera->background.a < 1 || !still.Helped()) {
-            picture = {.texture = texture.get(), .uv = uv, .rough = true};
+            picture = {.texture = texture.get(), .uv = uv, .rough = true, .opaque = camera->background.a >= 1};
             smoothedIsCurrent = false;
         } else {
             if (!smoothedIsCurrent) changed = {{0, 0, storage}};

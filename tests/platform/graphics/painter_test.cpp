@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,37 @@ TEST_F(PainterTest, DrawsWithoutColourWhereAsked) {
         EXPECT_EQ(pixel.g, pixel.b) << place.x;
     }
     EXPECT_EQ(frame.At(99, 120), frame.At(60, 60));
+}
+
+// An opaque 3D picture laid at full strength is drawn without blending; that must never show in its pixels.
+TEST_F(PainterTest, AnOpaqueRoughPictureLooksAsASeeThroughOne) {
+    Texture texture(16, 16);
+    std::vector<Pixel> pixels(16 * 16, Pixel(0, 0, 255, 255));
+    for (int i = 0; i < 16 * 16; ++i) {
+        if (i % 16 < i / 16) pixels[i] = kRedPixel;
+    }
+    texture.Write(0, 0, 16, 16, pixels.data());
+    struct Case {
+        const char* name;
+        float alpha, radius;
+        Color tint = Color::White();
+    };
+    for (const Case& test : std::initializer_list<Case>{{"at full strength", 1, 0},
+                                                        {"faded", 0.5f, 0},
+                                                        {"tinted see-through", 1, 0, Color::White().WithAlpha(0.5f)},
+                                                        {"with round corners", 1, 6}}) {
+        const auto drawn = [&](bool opaque) {
+            return display.Capture([&](Painter& painter) {
+                painter.FillRect({0, 0, 200, 200}, Color::Hex(0x00FF00));
+                painter.state.alpha = test.alpha;
+                painter.DrawTexture({.texture = &texture, .rough = true, .opaque = opaque}, {20, 20, 16, 16}, test.tint,
+                                    test.radius);
+            });
+        };
+        const Bitmap seeThrough = drawn(false);
+        EXPECT_NE(seeThrough.At(22, 33), seeThrough.At(33, 22)) << test.name;
+        EXPECT_TRUE(drawn(true).pixels == seeThrough.pixels) << test.name;
+    }
 }
 
 // Each run has drawings of its own, which the painter has not seen.
