@@ -1,11 +1,11 @@
 // The garage's lessons point into a list that the player may be touching when they begin.
+#include "support/garage_lessons.h"
+
 #include <gtest/gtest.h>
 
-#include "core/cars/car_generators.h"
 #include "core/inventory/inventory_manager.h"
 #include "driver/game_driver.h"
 #include "trading/garage/garage_window.h"
-#include "trading/purchase/car_purchase_popup.h"
 #include "ui/dialogs/dialog_window.h"
 #include "ui/windows/ui_manager.h"
 
@@ -13,19 +13,6 @@ namespace torvane {
 namespace {
 
 constexpr const char* kQuickSellLesson = "Need room in a hurry?";
-constexpr const char* kPaintingLesson = "could use a fresh coat";
-
-// A full garage of that style, whose list is longer than the screen.
-void StartWithFullGarage(GameDriver& game, CarData::Style style, const std::function<void(PlayerProfile&)>& edit = {}) {
-    game.StartReadyToPlay([&](PlayerProfile& profile) {
-        GarageData& garage = *profile.GetGarageData(style);
-        garage.slots = 5;
-        for (int car = 0; car < garage.slots; ++car) {
-            profile.AddCar(Utility::GetRandomCarOfStyle(style, /*canBeUnique=*/false));
-        }
-        if (edit) edit(profile);
-    });
-}
 
 Vec2 OnTheList(GameDriver& game) {
     return Vec2(game.WindowSize()) * Vec2(0.6f, 0.6f);
@@ -47,7 +34,7 @@ void FlickUnderTheLessonAndFollowIt(GameDriver& game, const std::string& lesson,
 // down then, and moves once the lesson is up, must not carry the arrow out of reach under the dimmer.
 TEST(GarageLessons, AFingerDownWhileTheGarageOpensLeavesTheQuickSellArrowInReach) {
     GameDriver game;
-    StartWithFullGarage(game, CarData::Style::SUV);
+    StartWithFullGarage(game, CarData::Style::SUV, 5);
     // The first is read from the local store at every load.
     PlayerProfile& profile = InventoryManager::Profile();
     profile.quickSellIntroduced = profile.quickSellOptionDisplayed = false;
@@ -64,15 +51,11 @@ TEST(GarageLessons, AFingerDownWhileTheGarageOpensLeavesTheQuickSellArrowInReach
 // that the player is already dragging then must stop where the lesson has put it.
 TEST(GarageLessons, AListBeingDraggedWhenThePaintingLessonPointsStaysWithIt) {
     GameDriver game;
-    StartWithFullGarage(game, CarData::Style::Truck, [](PlayerProfile& profile) {
+    StartWithFullGarage(game, CarData::Style::Truck, 5, [](PlayerProfile& profile) {
         profile.carsSold = 25;
         profile.paintingIntroduced = profile.paintingTutorialFinished = false;
     });
-    CarPurchasePopup::Instance().Show(InventoryManager::Profile().cars.front());
-    game.Wait(2);
-    CarPurchasePopup::Instance().Hide();
-    game.Tap("OK");
-    game.Tap("Garage");
+    OpenGarageForThePaintingLesson(game);
     game.WaitFor("garage-list");
     game.Press(OnTheList(game));
     game.Move(OnTheList(game) - Vec2(0, 20));

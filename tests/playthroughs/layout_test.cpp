@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include "career/tutorial/tutorial_fsm.h"
-#include "core/cars/car_generators.h"
 #include "core/inventory/inventory_manager.h"
 #include "core/utility/formatting.h"
 #include "map/town/town_view.h"
@@ -15,9 +14,9 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "support/core_game.h"
+#include "support/garage_lessons.h"
 #include "support/harbour_lesson.h"
 #include "support/new_player.h"
-#include "trading/purchase/car_purchase_popup.h"
 #include "trading/selling/bartering_car_card.h"
 #include "trading/selling/bartering_window.h"
 #include "trading/selling/negotiations_summary.h"
@@ -394,21 +393,12 @@ TEST(Layout, TheFeaturesHintsLeaveWhatTheyPointAtAndTheirNeighboursInSight) {
         }
         {
             GameDriver game({.windowSize = window});
-            game.StartReadyToPlay([](PlayerProfile& profile) {
-                GarageData& garage = *profile.GetGarageData(CarData::Style::Truck);
-                garage.slots = 3;
-                for (int car = 0; car < garage.slots; ++car)
-                    profile.AddCar(Utility::GetRandomCarOfStyle(CarData::Style::Truck, /*canBeUnique=*/false));
+            StartWithFullGarage(game, CarData::Style::Truck, 3, [](PlayerProfile& profile) {
                 profile.carsSold = 25;
                 profile.paintingIntroduced = profile.paintingTutorialFinished = false;
             });
-            // The lesson waits for a purchase.
-            CarPurchasePopup::Instance().Show(InventoryManager::Profile().cars.front());
-            game.Wait(2);
-            CarPurchasePopup::Instance().Hide();
-            game.Tap("OK");
-            game.Tap("Garage");
-            game.WaitFor("could use a fresh coat");
+            OpenGarageForThePaintingLesson(game);
+            game.WaitFor(kPaintingLesson);
             look(game, "the painting lesson");
             game.Tap("garage-paint");
             for (int step = 0; step < 4 && game.CanTap("guide-accept"); ++step) {
