@@ -3,7 +3,6 @@
 #include "career/missions/challenge_panel.h"
 #include "career/missions/missions_window.h"
 #include "career/tutorial/tutorial_fsm.h"
-#include "ui/guide/hand_for_tutorial.h"
 
 namespace torvane {
 namespace {
@@ -15,7 +14,7 @@ ChallengePanel& Row(int index) {
 }  // namespace
 
 Routine CareerLesson::OpenCareer() {
-    PointAtBarButton(*stage.careerButton, true);
+    PointAtBarButton(*stage.careerButton, "checkCareer");
     Speech speech = Prompt("checkCareer", {stage.careerButton});
     speech.highlightedObjectClickCallback = Next();
     Bubble().Show(std::move(speech));
@@ -37,9 +36,7 @@ void CareerLesson::SetRowsInteractable(bool first, bool second) {
 Routine CareerLesson::Claim(int row, std::string step, bool isLast) {
     SetRowsInteractable(row == 0, row == 1);
     Button& claim = Row(row).ClaimButton();
-    HandForTutorial& hand = tutorial.CreateHand(claim);
-    hand.SetRotation(45);
-    hand.SetPosition({90, 16});
+    PlaceHand(claim, step);
     Speech speech = Prompt(step, Rows());
     speech.objectsToHighlight.emplace_back(claim);
     speech.highlightedObjectClickCallback = isLast ? Answer() : Next();
@@ -61,7 +58,7 @@ Routine TutorialMissionsFirstState::Play() {
     co_await Answered();
 
     co_await Paused(1);
-    co_await TakeBarButton(*stage.carMarketButton, false, "buyTrucks");
+    co_await TakeBarButton(*stage.carMarketButton, "buyTrucks");
     tutorial.TransitionToState(TutorialFSM::Lesson::Auctions);
 }
 

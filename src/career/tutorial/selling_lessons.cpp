@@ -1,5 +1,6 @@
 #include "career/tutorial/selling_lessons.h"
 
+#include "career/tutorial/tutorial_dialog_layout.h"
 #include "career/tutorial/tutorial_fsm.h"
 #include "career/tutorial/tutorial_slider_dot.h"
 #include "core/inventory/inventory_manager.h"
@@ -14,28 +15,12 @@ namespace torvane {
 namespace {
 
 constexpr float kSafeChance = 0.8f, kRiskyChance = 0.3f;
-// On the slider the hand points up along the track from low on its right, with its palm clear of the place-offer button
-// below; the palm spans about this much of the track.
-constexpr float kHandFromBelow = 25;
-constexpr float kPalmAlongTrack = 160;
-// From the right-hand end of the place-offer button, clear of its caption.
-constexpr float kFingertipInOfferButton = 60;
 BarteringManager& Clients() {
     return BarteringManager::Instance();
 }
 
 void FillClientForFirstCar() {
     Clients().FillInitialClient(*InventoryManager::Profile().cars.at(0));
-}
-
-// The fingertip just inside the lower edge of a car card, under its picture: the hand then points up from below the
-// card, and a tap where the fingertip is reaches the card.
-Vec2 UnderCarPicture(Widget& entry) {
-    constexpr float kInside = 16;
-    const auto* card = entry.FindFirst<BarteringLargeCarPanel>();
-    const Widget* picture = card ? card->layout.picture : nullptr;
-    const float across = picture ? picture->CanvasCenter().x - entry.CanvasCenter().x : 0;
-    return {across, entry.GetSize().y / 2 - kInside};
 }
 
 bool IsCampaignActive() {
@@ -61,7 +46,8 @@ Routine SellingLesson::PickCar(std::string step) {
     co_await Appears(TutorialStage::ClientCarEntry, entry);
     Speech speech = Prompt(step, {entry});
     speech.targetTransform = entry;
-    speech.customPointerPosition = UnderCarPicture(*entry);
+    // The step's pointer position tunes the spot, just inside the card, where a tap under the fingertip reaches it.
+    speech.customPointerPosition += UnderCarPicture(*entry);
     speech.highlightedObjectClickCallback = Next();
     Bubble().Show(std::move(speech));
     entry->PunchScale(0.1f, 0.3f);
@@ -73,14 +59,15 @@ void SellingLesson::OnSliderChanged(Action action) {
         sliderListeners, tutorial.whileRunning.Guard([action = std::move(action)](float /*price*/) { action(); }));
 }
 
-void SellingLesson::ShowHandMovingSlider() {
-    HandForTutorial& hand = tutorial.CreateHand(*stage.barteringSlider);
-    const float reach = stage.barteringSlider->Track().GetSize().x * 0.45f;
-    hand.DoNotAnimate();
-    hand.SetRotation(kHandFromBelow);
-    // The palm trails to the right, so the sweep stops short of the plus button.
-    hand.SetPosition({reach - kPalmAlongTrack, 24});
-    hand.TweenPosition({-reach, 24}, 1.3f).Eased(Ease::InOutSine).Delayed(0.3f).Loops(kForever, LoopType::Yoyo);
+void SellingLesson::ShowHandMovingSlider(const std::string& step) {
+    const float reach = SliderSweep(*stage.barteringSlider);
+    const Step::Hand& placing = HandOf(step);
+    // The palm trails to the right, so the sweep starts short of the plus button by the step's approach.
+    HandForTutorial& hand = PlaceHand(*stage.barteringSlider, step, Vec2(reach, 0) + placing.approach);
+    hand.TweenPosition(Vec2(-reach, 0) + placing.offset, 1.3f)
+        .Eased(Ease::InOutSine)
+        .Delayed(0.3f)
+        .Loops(kForever, LoopType::Yoyo);
     OnSliderChanged([this] { tutorial.DestroyHand(); });
 }
 
@@ -91,7 +78,7 @@ Routine TutorialBarteringState::Play() {
     co_await PickCar("firstCar");
 
     stage.barteringSlider->SetNormalizedValue(0.1f);
-    GuideSliderTo(kSafeChance, Price::Raise);
+    GuideSliderTo("useSlider", kSafeChance, Price::Raise);
     Bubble().Show(Prompt("useSlider", {stage.offerCard}));
     // A moment to read the bubble before the slider takes touches.
     BlockInput(1);
@@ -100,13 +87,13 @@ Routine TutorialBarteringState::Play() {
 
     co_await NextClient("nextCar");
     stage.barteringSlider->SetNormalizedValue(0.1f);
-    GuideSliderTo(kRiskyChance, Price::Raise);
+    GuideSliderTo("nextCar", kRiskyChance, Price::Raise);
     co_await Answered();
     co_await GuideOffer("risky", false, kForever);
 
     co_await Paused(0.1f);
     Bubble().Show(Prompt("tryLower", {stage.offerCard}));
-    GuideSliderTo(kSafeChance, Price::Lower);
+    GuideSliderTo("tryLower", kSafeChance, Price::Lower);
     co_await Answered();
     co_await GuideOffer("safe", true, 2);
 
@@ -114,7 +101,7 @@ Routine TutorialBarteringState::Play() {
     co_await NextClient("lastCar");
     co_await Paused(1.3f);
     tutorial.placeOfferButtonPerformsNextStep = true;
-    ShowHandMovingSlider();
+    ShowHandMovingSlider("onYourOwn");
     LetPlayerOffer("onYourOwn");
     co_await Acted();
     AfterOwnOffer();
@@ -127,7 +114,7 @@ Routine TutorialBarteringState::Play() {
     if (!tutorial.wasBarteringSuccess) {
         co_await AfterSpinner();
         Bubble().Show(Prompt("stillTooHigh", {stage.offerCard}));
-        GuideSliderTo(kSafeChance, Price::Lower);
+        GuideSliderTo("stillTooHigh", kSafeChance, Price::Lower);
         co_await Answered();
         co_await GuideOffer("safe", true);
     }
@@ -159,19 +146,19 @@ void TutorialBarteringState::AfterOwnOffer() {
     CloseBubble();
 }
 
-void TutorialBarteringState::GuideSliderTo(float chance, Price direction) {
+void TutorialBarteringState::GuideSliderTo(const std::string& step, float chance, Price direction) {
     Slider& slider = *stage.barteringSlider;
     stage.SetPlaceOfferButtonInteractable(false);
     SetSliderUsable(true);
     auto& dot = slider.Track().Add<TutorialSliderDot>(slider, chance, TutorialStage::SellChanceAt);
-    HandForTutorial& hand = tutorial.CreateHand(slider.Track());
-    hand.DoNotAnimate();
+    const Step::Hand& placing = HandOf(step);
+    HandForTutorial& hand = PlaceHand(slider.Track(), step);
     // The palm trails behind the fingertip, so that it never hides the dot that it moves to.
     const bool towardsRight = dot.CanvasCenter().x > slider.Knob().CanvasCenter().x;
     hand.SetScale({towardsRight ? -1 : 1, 1});
-    hand.SetRotation(towardsRight ? -kHandFromBelow : kHandFromBelow);
-    hand.SetCanvasCenter(slider.Knob().CanvasCenter() + Vec2(0, 16));
-    hand.TweenPosition(hand.PositionFor(dot.CanvasCenter() + Vec2(0, 16)), 1).Loops(kForever);
+    hand.SetRotation(towardsRight ? -placing.rotation : placing.rotation);
+    hand.SetCanvasCenter(slider.Knob().CanvasCenter() + placing.offset);
+    hand.TweenPosition(hand.PositionFor(dot.CanvasCenter() + placing.offset), 1).Loops(kForever);
 
     OnSliderChanged([=, this, &slider, &dot, reached = Next()] {
         tutorial.DestroyHand();
@@ -209,8 +196,7 @@ Routine TutorialBarteringState::GuideOffer(std::string step, bool succeeds, int 
     Bubble().Show(std::move(speech));
     if (labelPulses != 0) stage.sellChanceLabel->PunchScale(0.2f, 0.5f, 3).Loops(labelPulses);
     co_await Until([] { return !GetCanvas().IsPointerDown(); });
-    HandForTutorial& hand = tutorial.CreateHand(*stage.placeOfferButton);
-    hand.SetPosition({stage.placeOfferButton->GetSize().x / 2 - kFingertipInOfferButton, 0});
+    PlaceHand(*stage.placeOfferButton, step, ButtonEnd(*stage.placeOfferButton));
     stage.SetPlaceOfferButtonInteractable(true);
     if (isReported) {
         co_await Acted();
@@ -293,7 +279,7 @@ Routine TutorialBarteringSecondState::Play() {
 
 Routine TutorialBarteringSecondState::Negotiate() {
     co_await Paused(0.1f);
-    ShowHandMovingSlider();
+    ShowHandMovingSlider("clientWaiting");
     // A refusal with tries left waits for the next offer.
     do {
         co_await Acted();
@@ -322,7 +308,7 @@ Routine TutorialBarteringSecondState::TeachAdvertising() {
     Bubble().Show(std::move(gem));
     RewardHelper::ShowPremiumCurrency(1, *Bubble().FindFirst<CharacterPortrait>());
     Wallet::Instance().AddPremiumCurrency(1, true);
-    tutorial.CreateHand(button).SetRotation(45);
+    PlaceHand(button, "freeGem");
     co_await Answered();
     tutorial.DestroyHand();
 }

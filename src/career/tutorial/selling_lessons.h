@@ -17,7 +17,7 @@ protected:
     // Input is off while the spinner gives the client's answer.
     static Routine AfterSpinner() { return Paused(TutorialStage::SpinnerSeconds()); }
     // The hand sweeps along the slider until the player moves it.
-    void ShowHandMovingSlider();
+    void ShowHandMovingSlider(const std::string& step);
     void StopListeningToSlider() { sliderListeners.CancelAll(); }
     void OnSliderChanged(Action action);
 
@@ -37,8 +37,8 @@ private:
 
     Routine Play() override;
     Routine NextClient(std::string step);
-    // Marks the price of that chance on the slider; the player answers by reaching it.
-    void GuideSliderTo(float chance, Price direction);
+    // Marks the price of that chance on the slider; the player answers by reaching it. The hand is the step's.
+    void GuideSliderTo(const std::string& step, float chance, Price direction);
     // Has the player place an offer whose outcome is fixed, and waits for it.
     Routine GuideOffer(std::string step, bool succeeds, int labelPulses = 0);
     // Lets the player set the price alone; the offer is reported by the slider.

@@ -1,28 +1,12 @@
 #include "career/tutorial/tutorial_auctions_state.h"
 
+#include "career/tutorial/tutorial_dialog_layout.h"
 #include "career/tutorial/tutorial_fsm.h"
-#include "platform/kit/solid_button.h"
 #include "trading/market/auctions_manager.h"
 #include "ui/guide/hand_for_tutorial.h"
 #include "ui/windows/ui_manager.h"
 
 namespace torvane {
-namespace {
-
-// Whence the hand comes up to the second offer's price button.
-constexpr Vec2 kApproach{24, 36};
-
-// From the middle of an offer's card to the lower right of its price button, where the hand points up at it with its
-// palm off the card's figures. The button moves with the card's width, which the window's shape sets.
-Vec2 ToBuyButton(Widget& offer) {
-    const auto* price = offer.FindFirst<SolidButton>();
-    if (!price) return {0, 0};
-    const Rect button = price->CanvasRect();
-    return button.Center() + button.Size() * Vec2(0.3f, 0.3f) - offer.CanvasCenter();
-}
-
-}  // namespace
-
 Routine TutorialAuctionsState::Play() {
     tutorial.DestroyHand();
     tutorial.SetNavigationEnabled(false);
@@ -51,7 +35,7 @@ Routine TutorialAuctionsState::Play() {
     // to the selling lesson.
     ClearUp();
     co_await Paused(1);
-    co_await TakeBarButton(*stage.barteringButton, true, "goSell");
+    co_await TakeBarButton(*stage.barteringButton, "goSell");
     tutorial.DestroyHand();
     tutorial.TransitionToState(TutorialFSM::Lesson::BarteringSecond);
 }
@@ -73,19 +57,16 @@ void TutorialAuctionsState::ClearUp() {
 }
 
 void TutorialAuctionsState::AskToBuy(Widget& offer) {
-    HandForTutorial& hand = tutorial.CreateHand(offer);
-    hand.SetPosition(ToBuyButton(offer));
-    hand.SetRotation(45);
+    PlaceHand(offer, "buyTruck", ToBuyButton(offer));
     Bubble().Show(Prompt("buyTruck", {offer}));
 }
 
 void TutorialAuctionsState::AskForSecondTruck(Widget& secondOffer) {
     Widget& firstOffer = *TutorialStage::MarketOfferEntry(0);
-    HandForTutorial& hand = tutorial.CreateHand(secondOffer);
-    hand.SetRotation(45);
+    HandForTutorial& hand = PlaceHand(secondOffer, "oneMore");
     // Comes up to the second offer's button from below, so that its palm never lies on either card's prices.
     const Vec2 atButton = ToBuyButton(secondOffer);
-    hand.SetMultiPosAnim({atButton + kApproach, atButton}, 1.8f);
+    hand.SetMultiPosAnim({atButton + HandOf("oneMore").approach, atButton}, 1.8f);
     Bubble().Show(Prompt("oneMore", {firstOffer, secondOffer}));
 }
 
@@ -93,10 +74,7 @@ void TutorialAuctionsState::AskToBid() {
     Speech speech = Prompt("bid", {stage.auctionsBidComponent});
     speech.highlightedObjectClickCallback = [this] { tutorial.DestroyHand(); };
     Bubble().Show(std::move(speech));
-    HandForTutorial& hand = tutorial.CreateHand(*stage.bidButton);
-    hand.SetPosition({160, 30});
-    hand.SetRotation(45);
-    hand.ShowTapAnimation();
+    PlaceHand(*stage.bidButton, "bid");
 }
 
 }  // namespace torvane

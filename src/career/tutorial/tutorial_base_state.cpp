@@ -101,13 +101,23 @@ void TutorialBaseState::BlockInput(float realSeconds) const {
     tutorial.whileRunning.StartRoutine(Paused(realSeconds));
 }
 
-void TutorialBaseState::PointAtBarButton(Widget& button, bool isRight) const {
-    button.SetInteractable(true);
-    tutorial.CreateHand(button).SetPositionForBottomHudAndAnimate(isRight);
+HandForTutorial& TutorialBaseState::PlaceHand(Widget& parent, const std::string& step, std::optional<Vec2> at) const {
+    const Step::Hand& placing = HandOf(step);
+    HandForTutorial& hand = tutorial.CreateHand(parent);
+    if (!placing.animates) hand.DoNotAnimate();
+    if (at || placing.offset != Vec2(0)) hand.SetPosition(at.value_or(Vec2(0)) + placing.offset);
+    hand.SetRotation(placing.rotation);
+    if (placing.taps) hand.ShowTapAnimation();
+    return hand;
 }
 
-Routine TutorialBaseState::TakeBarButton(Widget& button, bool isRight, std::string step) {
-    PointAtBarButton(button, isRight);
+void TutorialBaseState::PointAtBarButton(Widget& button, const std::string& step) const {
+    button.SetInteractable(true);
+    tutorial.CreateHand(button).SetPositionForBottomHudAndAnimate(HandOf(step).fromRight);
+}
+
+Routine TutorialBaseState::TakeBarButton(Widget& button, std::string step) {
+    PointAtBarButton(button, step);
     Speech speech = Prompt(step, {&button});
     speech.highlightedObjectClickCallback = Answer();
     Bubble().Show(std::move(speech));

@@ -9,6 +9,7 @@
 
 namespace torvane {
 
+class HandForTutorial;
 class TutorialFSM;
 
 // The steps of every lesson, by lesson and by name.
@@ -61,10 +62,16 @@ protected:
     void Later(float realSeconds, Action action) const;
     void BlockInput(float realSeconds) const;
 
-    void PointAtBarButton(Widget& button, bool isRight) const;
+    // How the step places its hand.
+    const Step::Hand& HandOf(const std::string& step) const { return steps.at(step).hand; }
+    // The tutorial's hand on `parent`, turned and animated as the step says; its fingertip on `at` moved by the step's
+    // offset, or left where the hand puts it when neither is given.
+    HandForTutorial& PlaceHand(Widget& parent, const std::string& step, std::optional<Vec2> at = {}) const;
+
+    void PointAtBarButton(Widget& button, const std::string& step) const;
     // Points at a button of the bottom bar with a bubble that lifts it, and waits until the player taps it. Counts no
     // step: the lessons leave by it.
-    Routine TakeBarButton(Widget& button, bool isRight, std::string step);
+    Routine TakeBarButton(Widget& button, std::string step);
 
     TutorialFSM& tutorial;
     const TutorialStage& stage;

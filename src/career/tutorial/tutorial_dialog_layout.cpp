@@ -1,5 +1,7 @@
 #include "career/tutorial/tutorial_dialog_layout.h"
 
+#include "trading/selling/bartering_car_card.h"
+
 namespace torvane {
 namespace {
 
@@ -21,6 +23,28 @@ TutorialDialogLayout BuildTutorialDialogLayout(Widget& root) {
     return {.background = &root.Add<Dimmer>(theme::kDim),
             .popup = BuildNote(root, "tutorial-popup-ok"),
             .dialog = BuildNote(root, "tutorial-dialog-ok")};
+}
+
+Vec2 UnderCarPicture(Widget& entry) {
+    const auto* card = entry.FindFirst<BarteringLargeCarPanel>();
+    const Widget* picture = card ? card->layout.picture : nullptr;
+    const float across = picture ? picture->CanvasCenter().x - entry.CanvasCenter().x : 0;
+    return {across, entry.GetSize().y / 2};
+}
+
+Vec2 ToBuyButton(Widget& offer) {
+    const auto* price = offer.FindFirst<SolidButton>();
+    if (!price) return {0, 0};
+    const Rect button = price->CanvasRect();
+    return button.Center() + button.Size() * Vec2(0.3f, 0.3f) - offer.CanvasCenter();
+}
+
+Vec2 ButtonEnd(Widget& button) {
+    return {button.GetSize().x / 2, 0};
+}
+
+float SliderSweep(Slider& slider) {
+    return slider.Track().GetSize().x * 0.45f;
 }
 
 }  // namespace torvane

@@ -28,6 +28,24 @@ struct Step {
     bool enableCameraMovementOnClose = false;
     bool forceCloseButton = false;
 
+    // How a lesson of the first play places its own pointing hand for this step, from the spot that the lesson picks;
+    // the feature tutorials point with the bubble's pointer and leave it as it is.
+    struct Hand {
+        // Degrees about the fingertip, and how far the fingertip lies from that spot.
+        float rotation = 0;
+        Vec2 offset{0};
+        // Where a moving hand starts, from the start of its way.
+        Vec2 approach{0};
+        // It beckons shortly after it appears, or taps.
+        bool animates = true;
+        bool taps = false;
+        // At a button of the bottom bar: from the button's right, or its left.
+        bool fromRight = false;
+
+        JSON_FIELDS(rotation, offset, approach, animates, taps, fromRight)
+    };
+    Hand hand;
+
     // Set in code: objects besides the named ones, and a target in place of the named one.
     std::vector<Handle<Widget>> objectsToHighlight;
     Handle<Widget> pointerTargetTransform;
@@ -39,7 +57,7 @@ struct Step {
 
     JSON_FIELDS(text, buttonText, popupPosition, character, highlight, pointerTarget, keepClear, stopTime,
                 moveToNextStep, swapOrder, dimmerStrength, animationType, customPointerPosition,
-                enableCameraMovementOnClose, forceCloseButton)
+                enableCameraMovementOnClose, forceCloseButton, hand)
     void Validate(const JsonArchive& json) const {
         json.Require(dimmerStrength >= 0 && dimmerStrength <= 255, "dimmerStrength must lie between 0 and 255");
         json.Require(!text.empty() || buttonText.empty(), "a button needs a bubble with a text");

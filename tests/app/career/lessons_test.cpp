@@ -33,10 +33,15 @@ TEST(Lessons, DataThatALessonCannotPlayStopsTheStartAndNamesTheEntry) {
     tutorial.lessonSteps = shipped;
     EXPECT_NO_THROW(TutorialBarteringState lesson(tutorial));
 
-    LessonSteps read;
-    EXPECT_THAT(
-        [&] { ReadJson(R"({"market": {"bid": {"text": "Bid!", "popupPostion": "Top"}}})", read, JsonMode::Strict); },
-        testing::ThrowsMessage<JsonError>(HasSubstr("popupPostion")));
+    // A misspelt key, of the bubble or of its hand, is an error rather than a default.
+    const std::pair<const char*, const char*> kMisspelt[] = {
+        {R"({"market": {"bid": {"text": "Bid!", "popupPostion": "Top"}}})", "popupPostion"},
+        {R"({"market": {"bid": {"text": "Bid!", "hand": {"rotaton": 45}}}})", "rotaton"},
+    };
+    for (const auto& [text, key] : kMisspelt) {
+        LessonSteps read;
+        EXPECT_THAT([&] { ReadJson(text, read, JsonMode::Strict); }, testing::ThrowsMessage<JsonError>(HasSubstr(key)));
+    }
 }
 
 }  // namespace
