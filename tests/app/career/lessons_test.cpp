@@ -38,9 +38,10 @@ TEST(Lessons, DataThatALessonCannotPlayStopsTheStartAndNamesTheEntry) {
         {R"({"market": {"bid": {"text": "Bid!", "popupPostion": "Top"}}})", "popupPostion"},
         {R"({"market": {"bid": {"text": "Bid!", "hand": {"rotaton": 45}}}})", "rotaton"},
     };
-    for (const auto& [text, key] : kMisspelt) {
+    for (const auto& misspelt : kMisspelt) {
         LessonSteps read;
-        EXPECT_THAT([&] { ReadJson(text, read, JsonMode::Strict); }, testing::ThrowsMessage<JsonError>(HasSubstr(key)));
+        EXPECT_THAT([&] { ReadJson(misspelt.first, read, JsonMode::Strict); },
+                    testing::ThrowsMessage<JsonError>(HasSubstr(misspelt.second)));
     }
 }
 
