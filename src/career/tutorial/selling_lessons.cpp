@@ -6,7 +6,6 @@
 #include "core/inventory/inventory_manager.h"
 #include "platform/widgets/canvas.h"
 #include "trading/clients/bartering_manager.h"
-#include "trading/selling/bartering_car_card.h"
 #include "ui/guide/hand_for_tutorial.h"
 #include "ui/rewards/reward_helper.h"
 #include "ui/windows/ui_manager.h"
