@@ -60,31 +60,27 @@ std::u32string Utf32(std::u16string_view text) {
     return codes;
 }
 
-const UNormalizer2* Compatibility() {
-    static const UNormalizer2* const normalizer = [] {
+// Each normalizer opened once, the first time it is asked for.
+template <const UNormalizer2* (*Get)(UErrorCode*)>
+const UNormalizer2* Normalizer(const char* name) {
+    static const UNormalizer2* const normalizer = [name] {
         UErrorCode status = U_ZERO_ERROR;
-        const UNormalizer2* opened = unorm2_getNFKCInstance(&status);
-        return Opened("NFKC", opened, status);
+        const UNormalizer2* opened = Get(&status);
+        return Opened(name, opened, status);
     }();
     return normalizer;
+}
+
+const UNormalizer2* Compatibility() {
+    return Normalizer<unorm2_getNFKCInstance>("NFKC");
 }
 
 const UNormalizer2* CompatibilityCaseFolding() {
-    static const UNormalizer2* const normalizer = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        const UNormalizer2* opened = unorm2_getNFKCCasefoldInstance(&status);
-        return Opened("NFKC case folding", opened, status);
-    }();
-    return normalizer;
+    return Normalizer<unorm2_getNFKCCasefoldInstance>("NFKC case folding");
 }
 
 const UNormalizer2* Decomposition() {
-    static const UNormalizer2* const normalizer = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        const UNormalizer2* opened = unorm2_getNFDInstance(&status);
-        return Opened("NFD", opened, status);
-    }();
-    return normalizer;
+    return Normalizer<unorm2_getNFDInstance>("NFD");
 }
 
 const USpoofChecker* Confusables() {
