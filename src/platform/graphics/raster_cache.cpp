@@ -14,6 +14,10 @@ namespace {
 constexpr glm::ivec2 kAtlasSize{2040, 1020};
 // GL takes milliseconds to clear a full one, which the first frame need not wait for. It grows in the next.
 constexpr glm::ivec2 kFirstAtlasSize = kAtlasSize / 2;
+// A large phone's screen can show more than that holds, and the atlas would then be emptied and filled again in every
+// frame. One that fills up again this soon after it was emptied grows once more, to 16 MB.
+constexpr glm::ivec2 kLargestAtlasSize{2040, 2040};
+constexpr std::int64_t kFramesBetweenResets = 120;
 constexpr int kLongestAtlasEntry = 254;
 constexpr int kShelfStep = 8;
 // Large rasters that were not drawn in the last frame are kept up to about ten car cards' worth, for a screen that
@@ -39,7 +43,7 @@ void RasterCache::BeginFrame(bool still) {
     DropUnseenLargeRasters();
     ++frame;
     isStill = still;
-    if (frame > 1) GrowAtlas();
+    if (frame > 1) GrowAtlas(kAtlasSize);
 }
 
 void RasterCache::DropUnseenLargeRasters() {
@@ -59,14 +63,14 @@ void RasterCache::DropUnseenLargeRasters() {
     }
 }
 
-void RasterCache::GrowAtlas() {
-    if (atlas.Height() == kAtlasSize.y) return;
+void RasterCache::GrowAtlas(glm::ivec2 size) {
+    if (atlas.Width() >= size.x && atlas.Height() >= size.y) return;
     batch.Flush();
-    const Vec2 shrink = Vec2(atlas.Width(), atlas.Height()) / Vec2(kAtlasSize);
+    const Vec2 shrink = Vec2(atlas.Width(), atlas.Height()) / Vec2(size);
     for (auto& [key, raster] : small) {
         raster.region.uv = Rect::Between(raster.region.uv.Min() * shrink, raster.region.uv.Max() * shrink);
     }
-    atlas.Grow(kAtlasSize.x, kAtlasSize.y);
+    atlas.Grow(size.x, size.y);
     batch.RestoreGl();
 }
 
@@ -97,7 +101,8 @@ const Raster& RasterCache::Add(const RasterKey& key, const Bitmap& bitmap, Vec2 
     Bitmap framed(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < bitmap.height; ++y) std::copy_n(&bitmap.At(0, y), bitmap.width, &framed.At(1, y + 1));
     const glm::ivec2 place = Allocate({framed.width, framed.height});
-    atlas.Write(place.x, place.y, framed.width, framed.height, framed.pixels.data());
+    // Nothing drawn so far can show a free place, so what waits to be drawn need not be drawn first.
+    atlas.WriteUnused(place.x, place.y, framed.width, framed.height, framed.pixels.data());
     const Vec2 corner = Vec2(place + 1);
     const Vec2 whole(atlas.Width(), atlas.Height());
     return small[key] = {{&atlas, Rect::Between(corner / whole, (corner + size) / whole)}, size, offset};
@@ -122,7 +127,7 @@ int RasterCache::Coarse(int size) {
 }
 
 Vec2 RasterCache::WhiteUv() {
-    // The middle of the white square in a grown atlas, and still inside it in the first one.
+    // The middle of the white square in a grown atlas, and still inside it in the first one and the largest.
     return Vec2(kShelfStep / 2.0f) / Vec2(kAtlasSize);
 }
 
@@ -130,9 +135,10 @@ void RasterCache::ResetAtlas() {
     batch.Flush();
     small.clear();
     shelves.clear();
-    const std::vector<Pixel> white(kShelfStep * kShelfStep, Pixel(255));
-    atlas.Write(0, 0, kShelfStep, kShelfStep, white.data());
-    shelvesBottom = kShelfStep;
+    // Twice as tall as wide, for the largest atlas.
+    const std::vector<Pixel> white(2 * kShelfStep * kShelfStep, Pixel(255));
+    atlas.Write(0, 0, kShelfStep, 2 * kShelfStep, white.data());
+    shelvesBottom = 2 * kShelfStep;
 }
 
 glm::ivec2 RasterCache::Allocate(glm::ivec2 size) {
@@ -140,8 +146,13 @@ glm::ivec2 RasterCache::Allocate(glm::ivec2 size) {
     const int height = (size.y + step - 1) / step * step;
     const auto shelf = shelves.find(height);
     if (shelf == shelves.end() || shelf->second.x + size.x > atlas.Width()) {
-        if (shelvesBottom + height > atlas.Height() && atlas.Height() < kAtlasSize.y) GrowAtlas();
-        if (shelvesBottom + height > atlas.Height()) ResetAtlas();
+        if (shelvesBottom + height > atlas.Height()) {
+            GrowAtlas(frame - lastReset < kFramesBetweenResets ? kLargestAtlasSize : kAtlasSize);
+        }
+        if (shelvesBottom + height > atlas.Height()) {
+            ResetAtlas();
+            lastReset = frame;
+        }
         shelves[height] = {0, shelvesBottom};
         shelvesBottom += height;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -70,7 +71,7 @@ private:
 
     void DropUnseenLargeRasters();
     void ResetAtlas();
-    void GrowAtlas();
+    void GrowAtlas(glm::ivec2 size);
     glm::ivec2 Allocate(glm::ivec2 size);
 
     TriangleBatch& batch;
@@ -78,6 +79,8 @@ private:
     // For each height of shelf, the next free place on the one being filled.
     std::map<int, glm::ivec2> shelves;
     int shelvesBottom = 0;
+    // When the atlas was last emptied because it was full.
+    std::int64_t lastReset = std::numeric_limits<std::int64_t>::min() / 2;
     std::unordered_map<RasterKey, Raster, Hash> small;
     std::unordered_map<RasterKey, LargeRaster, Hash> large;
     std::unordered_map<RasterKey, Streak, Hash> streaks;

@@ -79,4 +79,10 @@ void Texture::Write(int x, int y, int regionWidth, int regionHeight, const void*
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, regionWidth, regionHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+void Texture::WriteUnused(int x, int y, int regionWidth, int regionHeight, const void* pixels) const {
+    version = ++versions;
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, regionWidth, regionHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
 }  // namespace torvane

@@ -30,6 +30,9 @@ public:
     ~Texture();
 
     void Write(int x, int y, int regionWidth, int regionHeight, const void* pixels) const;
+    // Into texels that nothing drawn so far shows, such as a free place in an atlas: the watchers are not told, so
+    // what waits to be drawn with the texture is not drawn first.
+    void WriteUnused(int x, int y, int regionWidth, int regionHeight, const void* pixels) const;
     // Keeps the pixels and the name, with undefined content beyond them. Changes the framebuffer binding.
     void Grow(int newWidth, int newHeight);
 
