@@ -151,7 +151,7 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
         const glm::ivec4 viewport(frame.x, static_cast<float>(texture.Height()) - frame.Max().y, frame.w, frame.h);
         const glm::ivec2 used = glm::min(size, target.Size());
         const std::optional<StillLayer::Plan> plan =
-            layer ? layer->PlanFor(list, viewport, used, texture) : std::nullopt;
+            layer ? layer->PlanFor(list, viewport, used, texture, pictures) : std::nullopt;
         if (changed) *changed = plan ? plan->recomposed : std::vector<glm::ivec4>{{0, 0, used}};
         if (!plan) {
             target.Begin(texture, list.background);

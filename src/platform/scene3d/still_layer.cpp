@@ -12,6 +12,9 @@ namespace {
 // How long an item must stay the same before it joins the layer: a car that waits at a light for less is not worth
 // the layer's drawing twice, once when it joins and once when it leaves.
 constexpr int kStillFrames = 30;
+// Nor is a camera that stops only for moments, as one dragged against the edge of the town does: the layer would be
+// drawn whole at each stop, which costs more than drawing everything once. It waits until the camera has stayed put.
+constexpr int kStillViewFrames = 10;
 // The layer is used only while at least this share of the triangles stands still; below it, as with a car that turns
 // on a stand, drawing it and copying it would cost more than it spares.
 constexpr double kLeastStillShare = 0.5;
@@ -175,9 +178,10 @@ StillLayer::StillLayer() = default;
 StillLayer::~StillLayer() = default;
 
 std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area viewport, glm::ivec2 used,
-                                                    const Texture& picture) {
+                                                    const Texture& picture, std::span<const TextureRegion> pictures) {
     const View now{used, viewport, list.viewProjection, list.eye, list.lighting, list.background};
-    const bool still = view == now;
+    stillViewFrames = view == now ? stillViewFrames + 1 : 0;
+    const bool still = stillViewFrames >= kStillViewFrames;
     view = now;
     if (!still) drawn = false;
     if (!texture || glm::ivec2(texture->Width(), texture->Height()) != used) {
@@ -200,26 +204,32 @@ std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area
 
     std::vector<Seen> last = std::exchange(seen, {});
     std::vector<bool> matched(last.size());
-    for (const RenderList::Item& item : list.items) {
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const RenderList::Item& item = list.items[i];
         const Area area = Projection(list.viewProjection, item.worldMatrix, viewport)
                               .AreaOf(CornersOf(item.mesh->bounds))
                               .value_or(everything);
         const std::size_t hash = HashOf(item);
+        // A picture may have been drawn anew under the same material: then its texels have another version. One that
+        // is not known is taken for new.
+        const TextureRegion shown = i < pictures.size() ? pictures[i] : TextureRegion{};
+        const bool pictureKnown = !item.material.picture || shown.texture;
+        const Texture* pictureTexture = item.material.picture ? shown.texture : nullptr;
+        const std::uint64_t pictureVersion = pictureTexture ? pictureTexture->Version() : 0;
         const Seen* before = nullptr;
-        // A picture may have been drawn anew under the same material.
-        if (!item.material.picture) {
-            for (auto it = std::ranges::lower_bound(last, hash, {}, &Seen::hash); it != last.end() && it->hash == hash;
-                 ++it) {
-                const auto index = static_cast<std::size_t>(it - last.begin());
-                if (!matched[index] && SameItem(item, it->mesh, it->part, it->worldMatrix, it->material)) {
-                    matched[index] = true;
-                    before = &*it;
-                    break;
-                }
+        for (auto it = std::ranges::lower_bound(last, hash, {}, &Seen::hash);
+             pictureKnown && it != last.end() && it->hash == hash; ++it) {
+            const auto index = static_cast<std::size_t>(it - last.begin());
+            if (!matched[index] && SameItem(item, it->mesh, it->part, it->worldMatrix, it->material) &&
+                it->pictureTexture == pictureTexture && it->pictureVersion == pictureVersion &&
+                it->pictureUv == shown.uv) {
+                matched[index] = true;
+                before = &*it;
+                break;
             }
         }
-        seen.push_back({hash, item.mesh, item.part, item.worldMatrix, item.material, area, before ? before->age + 1 : 0,
-                        before && before->inLayer && drawn});
+        seen.push_back({hash, item.mesh, item.part, item.worldMatrix, item.material, pictureTexture, pictureVersion,
+                        shown.uv, area, before ? before->age + 1 : 0, before && before->inLayer && drawn});
     }
     // What left the layer is wiped from it.
     for (std::size_t i = 0; drawn && i < last.size(); ++i) {
@@ -316,6 +326,7 @@ void StillLayer::Release() {
     texture.reset();
     target.reset();
     view.reset();
+    stillViewFrames = 0;
     seen.clear();
     drawn = false;
     composedInto = 0;

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/graphics/texture.h"
@@ -43,8 +44,11 @@ public:
     ~StillLayer();
 
     // For `list`, to be drawn with that viewport into `picture`, of which the `used` part at the bottom left is shown.
-    // Nothing when the layer cannot help, as when the camera moved, and everything is to be drawn at once.
-    std::optional<Plan> PlanFor(const RenderList& list, Area viewport, glm::ivec2 used, const Texture& picture);
+    // `pictures` are those that its items show, where they show one, as they will be drawn: an item whose picture's
+    // texels are the same as in the last frame has not changed. Nothing when the layer cannot help, as when the camera
+    // moved, and everything is to be drawn at once.
+    std::optional<Plan> PlanFor(const RenderList& list, Area viewport, glm::ivec2 used, const Texture& picture,
+                                std::span<const TextureRegion> pictures = {});
     // Draws into the layer from here on, in one area of it, which it clears.
     void Begin(Area area, Color background);
     void End();
@@ -73,6 +77,10 @@ private:
         const MeshPart* part;
         Mat4 worldMatrix;
         Material material;
+        // The texels of its picture, if it shows one.
+        const Texture* pictureTexture;
+        std::uint64_t pictureVersion;
+        Rect pictureUv;
         Area area;
         // Frames for which it has been the same.
         int age;
@@ -80,6 +88,8 @@ private:
     };
 
     std::optional<View> view;
+    // Frames for which the view has stayed the same.
+    int stillViewFrames = 0;
     bool drawn = false;
     // The picture that the last frame's plan was carried out in, which holds what it gave.
     unsigned composedInto = 0;

@@ -1,8 +1,12 @@
 #include "platform/scene3d/still_layer.h"
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/graphics/painter.h"
+#include "platform/graphics/picture.h"
 #include "platform/host/display.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene3d/camera.h"
@@ -108,6 +112,53 @@ TEST_F(StillLayerTest, AStillSceneDrawsOnlyWhatMovesOrIsSeeThrough) {
 
     camera.position.x += 1;
     EXPECT_EQ(TrianglesOfOneFrame(), everything);
+}
+
+// A sign that shows a picture is drawn again only when it changes, or when its picture does.
+TEST_F(StillLayerTest, ASignWithAPictureIsDrawnAgainOnlyWhenItsPictureChanges) {
+    MeshNode& sign = world.Add<MeshNode>(MeshBuilder().Unlit().Panel({-5, 1.5f, -3}, {4, 2}).Build());
+    sign.MaterialAt().picture = TextPlate("TORVANE", {64, 32}, Color::Hex(0xF2C94C));
+    for (int frame = 0; frame < 40; ++frame) TrianglesOfOneFrame();
+    EXPECT_EQ(TrianglesOfOneFrame(), 0);
+    ExpectAsIfDrawnAnew(40);
+
+    sign.MaterialAt().picture = TextPlate("GARAGE", {64, 32}, Color::Hex(0x56CCF2));
+    EXPECT_GT(TrianglesOfOneFrame(), 0);
+    EXPECT_EQ(TrianglesOfOneFrame(), 0);
+    ExpectAsIfDrawnAnew(43);
+}
+
+// Dragged against the edge of the town, the camera moves in some frames and not in others: the layer would be drawn
+// whole in each pause, at a cost above drawing everything once.
+TEST_F(StillLayerTest, TheLayerWaitsForACameraThatHasStoppedForGood) {
+    struct Case {
+        const char* camera;
+        std::function<bool(int)> movesIn;
+        bool layerAtTheEnd;
+    };
+    const std::vector<Case> cases{
+        {"stops for good", [](int frame) { return frame < 5; }, true},
+        {"stops in every other frame", [](int frame) { return frame % 2 == 0; }, false},
+        {"stops for three frames at a time", [](int frame) { return frame % 4 == 0; }, false},
+        {"stops for nine frames at a time", [](int frame) { return frame % 10 == 0; }, false},
+    };
+    const StillLayer::Area viewport(0, 0, kView.w, kView.h);
+    const Texture picture(static_cast<int>(kView.w), static_cast<int>(kView.h));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.camera);
+        StillLayer layer;
+        int framesWithTheLayer = 0;
+        bool layerAtTheEnd = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            if (test.movesIn(frame)) camera.position.x += frame % 20 < 10 ? 0.1f : -0.1f;
+            layerAtTheEnd = layer.PlanFor(RenderList(camera), viewport, {kView.w, kView.h}, picture).has_value();
+            framesWithTheLayer += layerAtTheEnd;
+        }
+        EXPECT_EQ(layerAtTheEnd, test.layerAtTheEnd);
+        if (!test.layerAtTheEnd) {
+            EXPECT_EQ(framesWithTheLayer, 0);
+        }
+    }
 }
 
 }  // namespace
