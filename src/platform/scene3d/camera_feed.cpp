@@ -32,10 +32,7 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
             smoothedIsCurrent = false;
         } else {
             if (!smoothedIsCurrent) changed = {{0, 0, storage}};
-            for (glm::ivec4& area : changed) {
-                area += glm::ivec4(-Painter::kSmoothingReach, -Painter::kSmoothingReach, 2 * Painter::kSmoothingReach,
-                                   2 * Painter::kSmoothingReach);
-            }
+            changed = StillLayer::Grown(changed, Painter::kSmoothingReach, storage);
             if (!changed.empty()) painter.Smooth(*texture, *smoothed, changed);
             picture = {.texture = smoothed.get(), .uv = uv, .opaque = true};
             smoothedIsCurrent = true;

@@ -60,6 +60,10 @@ public:
     // Its memory, for a view that is no longer shown.
     void Release();
 
+    // The areas grown by `reach` on every side and cut to the `used` part, as rectangles that do not overlap, so that
+    // no pixel of them is worked on twice.
+    static std::vector<Area> Grown(std::span<const Area> areas, int reach, glm::ivec2 used);
+
 private:
     struct View {
         glm::ivec2 used;
