@@ -167,6 +167,15 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
             layer->End();
         }
         if (plan->recomposed.empty()) return renderer.KeepMeshes(list, painter.Frame(), use);
+        // Drawing everything at once gives the same picture as copying the whole layer and drawing the rest on top,
+        // at the cost of one pass over the pixels where the copy takes two.
+        if (plan->recomposed.size() == 1 && plan->recomposed.front() == glm::ivec4(0, 0, used)) {
+            target.Begin(texture, list.background);
+            glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+            renderer.Draw(list, pictures, painter.Frame(), use);
+            target.End();
+            return;
+        }
         // Nothing on top is drawn where the depth is nearest, outside the areas that are copied.
         target.Attach(texture);
         glDepthMask(GL_TRUE);
