@@ -15,9 +15,10 @@ constexpr glm::ivec2 kAtlasSize{2040, 1020};
 // GL takes milliseconds to clear a full one, which the first frame need not wait for. It grows in the next.
 constexpr glm::ivec2 kFirstAtlasSize = kAtlasSize / 2;
 // A large phone's screen can show more than that holds, and the atlas would then be emptied and filled again in every
-// frame. One that fills up again this soon after it was emptied grows once more, to 16 MB.
+// frame. One that fills up again this soon after it was emptied cannot hold what is in sight, and grows once more, to
+// 16 MB. Screens that come one after another fill it more slowly, and only empty it now and then.
 constexpr glm::ivec2 kLargestAtlasSize{2040, 2040};
-constexpr std::int64_t kFramesBetweenResets = 120;
+constexpr std::int64_t kFramesBetweenResets = 4;
 constexpr int kLongestAtlasEntry = 254;
 constexpr int kShelfStep = 8;
 // Large rasters that were not drawn in the last frame are kept up to about ten car cards' worth, for a screen that
