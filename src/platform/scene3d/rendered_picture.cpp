@@ -35,11 +35,18 @@ TextureRegion RenderedPicture::Realize(Painter& painter, Vec2 pixelSize) {
 
     const Rect frame{0, 0, static_cast<float>(key.size), std::max(1.0f, std::round(key.size * size.y / size.x))};
     const glm::ivec2 storage = StorageSizeFor(glm::ivec2(frame.Size()));
-    auto texture = std::make_unique<Texture>(storage.x, storage.y);
-    TextureRegion region = SceneRenderer::Render(painter, scene, *texture, frame, SceneRenderer::Use::Print);
+    const Texture rough(storage.x, storage.y);
+    SceneRenderer::Render(painter, scene, rough, frame, SceneRenderer::Use::Print);
+    // A print is drawn in frame after frame, and the edges of its rough picture are smoothed once, here, rather than
+    // each time: where it is laid exactly on the pixels, that gives the same pixels.
+    auto smoothed = std::make_unique<Texture>(storage.x, storage.y);
+    const glm::ivec4 whole(0, 0, storage);
+    painter.Smooth(rough, *smoothed, std::span(&whole, 1));
     // The frame lies at the top left; GL counts rows from the bottom.
-    region.uv = {0, 1, frame.w / static_cast<float>(storage.x), -frame.h / static_cast<float>(storage.y)};
-    return rasters.Adopt(key, std::move(texture), region, frame.Size()).region;
+    const TextureRegion region{
+        .texture = smoothed.get(),
+        .uv = {0, 1, frame.w / static_cast<float>(storage.x), -frame.h / static_cast<float>(storage.y)}};
+    return rasters.Adopt(key, std::move(smoothed), region, frame.Size()).region;
 }
 
 }  // namespace torvane

@@ -1,5 +1,8 @@
 #include "platform/scene3d/rendered_picture.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
@@ -160,6 +163,40 @@ TEST_F(RenderedPictureTest, SlantedEdgesAreSmoothedAndFlatPartsAreLeftAlone) {
         EXPECT_GT(between, 60) << name;
         EXPECT_LE(glm::distance(Vec4(frame.At(100, 100)), Vec4(c.inside)), 2) << name;
         EXPECT_LE(glm::distance(Vec4(frame.At(5, 5)), Vec4(c.outside)), 2) << name;
+    }
+}
+
+// A print is smoothed once, when it is made, and laid exactly on the pixels it looks as the same scene does when it is
+// smoothed as it is drawn, see-through or grey too.
+TEST_F(RenderedPictureTest, APrintLaidOnItsPixelsLooksAsTheSceneSmoothedAsItIsDrawn) {
+    box.rotation = FromEuler({0, 0, 20});
+    camera.viewport = {0, 0, 160, 160};
+    struct Case {
+        Color background;
+        bool grey;
+    };
+    const std::vector<Case> cases{{Color::Hex(0x0000FF), false}, {Color::Clear(), false}, {Color::Hex(0x0000FF), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("background alpha {}, grey {}", c.background.a, c.grey));
+        camera.background = c.background;
+        const auto draw = [&](const std::function<void(Painter&)>& picture) {
+            return display.Capture([&](Painter& painter) {
+                painter.FillRect({0, 0, 200, 200}, Color::Hex(0x808080));
+                painter.state.grey = c.grey;
+                picture(painter);
+            });
+        };
+        CameraFeed feed;
+        const Bitmap live = draw([&](Painter& painter) { feed.Draw(painter, &camera, {20, 20, 160, 160}); });
+        RenderedPicture print(camera);
+        const Bitmap printed = draw([&](Painter& painter) { painter.DrawPicture(print, {20, 20, 160, 160}); });
+        // Grey is worked out from the smoothed colours, which the print keeps in whole levels.
+        int differing = 0;
+        for (std::size_t i = 0; i < live.pixels.size(); ++i) {
+            const glm::ivec4 difference = glm::abs(glm::ivec4(live.pixels[i]) - glm::ivec4(printed.pixels[i]));
+            differing += std::max({difference.r, difference.g, difference.b, difference.a}) > 1;
+        }
+        EXPECT_EQ(differing, 0);
     }
 }
 
