@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -11,6 +14,64 @@ namespace {
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+// The smallest rectangle around the vertices, which are not none.
+Rect BoundsOf(std::span<const BatchVertex> vertices) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const BatchVertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return Rect::Between(low, high);
+}
+
+// The whole pixels that the vertices of a call may touch, within its scissor.
+Rect PixelsOf(std::span<const BatchVertex> vertices, const Rect& scissor) {
+    if (vertices.empty()) return {};
+    const Rect bounds = BoundsOf(vertices);
+    return Rect::Between(glm::floor(bounds.Min()), glm::ceil(bounds.Max())).Intersection(scissor);
+}
+
+// The whole pixels that an opaque rectangle of four corners covers, within its scissor.
+std::optional<Rect> CoverOf(std::span<const BatchVertex> vertices, const Rect& scissor) {
+    if (vertices.size() != 4) return std::nullopt;
+    const Rect bounds = BoundsOf(vertices);
+    // Each corner once: a rectangle, not a sliver that folds back on itself.
+    for (std::size_t a = 0; a < vertices.size(); ++a) {
+        const Vec2 at = vertices[a].position;
+        if ((at.x != bounds.x && at.x != bounds.Max().x) || (at.y != bounds.y && at.y != bounds.Max().y)) {
+            return std::nullopt;
+        }
+        for (std::size_t b = a + 1; b < vertices.size(); ++b) {
+            if (vertices[b].position == at) return std::nullopt;
+        }
+    }
+    const Rect inner = Rect::Between(glm::ceil(bounds.Min()), glm::floor(bounds.Max())).Intersection(scissor);
+    return inner.IsEmpty() ? std::nullopt : std::optional(inner);
+}
+
+// Whether every pixel of `box` lies under one of the covers: on the grid that their edges make within it, each cell.
+bool CoveredBy(const Rect& box, std::span<const Rect> covers) {
+    if (box.IsEmpty()) return true;
+    std::vector<float> xs{box.x, box.Max().x}, ys{box.y, box.Max().y};
+    for (const Rect& cover : covers) {
+        const Rect part = cover.Intersection(box);
+        if (part.IsEmpty()) continue;
+        xs.insert(xs.end(), {part.x, part.Max().x});
+        ys.insert(ys.end(), {part.y, part.Max().y});
+    }
+    for (std::vector<float>* edges : {&xs, &ys}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+            const Vec2 middle((xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2);
+            if (std::ranges::none_of(covers, [&](const Rect& cover) { return cover.Contains(middle); })) return false;
+        }
+    }
+    return true;
 }
 
 void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
@@ -118,13 +179,34 @@ void TriangleBatch::BeforeChange(const Texture& texture) {
 void TriangleBatch::Submit() {
     if (cleared && submitted == frame.calls.size()) return;
     RestoreGl();
+    // Without a GPU every pixel counts: what lies wholly under opaque rectangles drawn after it is left out, and so is
+    // the clear where they cover the whole window.
+    const std::size_t first = submitted;
+    std::vector<Rect> covers;
+    std::vector<bool> hidden(frame.calls.size() - first);
+    for (std::size_t i = frame.calls.size(); i-- > first;) {
+        const Call& call = frame.calls[i];
+        const auto vertices = std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount);
+        hidden[i - first] =
+            !covers.empty() && CoveredBy(call.copiedFrom ? call.scissor : PixelsOf(vertices, call.scissor), covers);
+        const bool opaque = call.brush.shading == Shading::Opaque || call.brush.shading == Shading::SmoothedOpaque;
+        if (call.copiedFrom) {
+            covers.push_back(call.scissor);
+        } else if (const std::optional<Rect> cover = opaque ? CoverOf(vertices, call.scissor) : std::nullopt) {
+            covers.push_back(*cover);
+        }
+    }
     if (!cleared) {
-        const Color& background = frame.background;
-        glClearColor(background.r, background.g, background.b, background.a);
-        glClear(GL_COLOR_BUFFER_BIT);
+        if (!CoveredBy({0, 0, pixelSize.x, pixelSize.y}, covers)) {
+            const Color& background = frame.background;
+            glClearColor(background.r, background.g, background.b, background.a);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         cleared = true;
     }
-    for (; submitted < frame.calls.size(); ++submitted) Draw(frame.calls[submitted]);
+    for (; submitted < frame.calls.size(); ++submitted) {
+        if (!hidden[submitted - first]) Draw(frame.calls[submitted]);
+    }
 }
 
 void TriangleBatch::Draw(const Call& call) {

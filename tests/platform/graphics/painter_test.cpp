@@ -3,7 +3,9 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,75 @@ TEST_F(PainterTest, LargePlainAreasLookTheSameInTheFirstFrameAsLater) {
         farthest = std::max({farthest, apart.r, apart.g, apart.b, apart.a});
     }
     EXPECT_LE(farthest, 2);
+}
+
+// What lies wholly under opaque rectangles drawn later is left out, and so is the clear under a window that they cover;
+// nothing that shows may go with it.
+TEST_F(PainterTest, WhatOpaqueRectanglesHideIsLeftOutAndAllElseShows) {
+    constexpr Color kBlue = Color::Hex(0x2050D0), kGreen = Color::Hex(0x20A040);
+    const Pixel blue = ToPixel(kBlue), green = ToPixel(kGreen), clear = ToPixel(Color::Hex(0x1F2A44));
+    struct Probe {
+        Vec2 at;
+        std::optional<Pixel> pixel;  // Without one, as where the cover is not drawn.
+    };
+    struct Case {
+        const char* frame;
+        std::function<void(Painter&)> under;
+        std::vector<Probe> probes;
+    };
+    const auto background = [](Painter& painter) { painter.FillRect({0, 0, 200, 200}, kRed); };
+    const std::vector<Case> cases{
+        {"a background half under the cover", background, {{{10, 10}, blue}, {{10, 150}, kRedPixel}}},
+        {"one wholly under it and the rest",
+         [&](Painter& painter) {
+             background(painter);
+             painter.FillRect({0, 100, 200, 100}, kGreen);
+         },
+         {{{10, 10}, blue}, {{10, 150}, green}, {{100, 100}, green}}},
+        {"a row left open between two",
+         [&](Painter& painter) {
+             background(painter);
+             painter.FillRect({0, 101, 200, 99}, kGreen);
+         },
+         {{{100, 100}, kRedPixel}, {{100, 101}, green}}},
+        {"see-through on top of the background",
+         [&](Painter& painter) {
+             background(painter);
+             painter.FillRect({0, 0, 200, 200}, Color::Hex(0xFFE040).WithAlpha(0.5f));
+         },
+         {{{10, 10}, blue}, {{10, 150}, std::nullopt}}},
+        {"no background: the clear shows", [](Painter&) {}, {{{10, 150}, clear}}},
+        {"a cover with round corners hides less",
+         [&](Painter& painter) {
+             background(painter);
+             painter.FillRect({0, 100, 200, 100}, kGreen, 40);
+         },
+         {{{1, 198}, kRedPixel}, {{100, 150}, green}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.frame);
+        const auto draw = [&](bool covered) {
+            // What the window held before must not show through where nothing is drawn.
+            display.Capture([&](Painter& painter) { painter.FillRect({0, 0, 200, 200}, Color::Hex(0xFF00FF)); });
+            return display.Capture([&](Painter& painter) {
+                test.under(painter);
+                // Small, and so drawn another way: the cover is a call of its own, as a window's parts are.
+                painter.FillRect({190, 190, 4, 4}, Color::White().WithAlpha(0.5f));
+                if (covered) painter.FillRect({0, 0, 200, 100}, kBlue);
+            });
+        };
+        const Bitmap frame = draw(true), uncovered = draw(false);
+        for (const Probe& probe : test.probes) {
+            const int x = static_cast<int>(probe.at.x), y = static_cast<int>(probe.at.y);
+            EXPECT_EQ(frame.At(x, y), probe.pixel.value_or(uncovered.At(x, y))) << x << ", " << y;
+        }
+        // Below the cover, the frame is the one drawn without it.
+        int differing = 0;
+        for (int y = 100; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) differing += frame.At(x, y) != uncovered.At(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // Such textures get a spare row and column, which must not show.
