@@ -402,6 +402,10 @@ void Painter::WithRawGl(const std::function<void()>& draw) {
     impl->batch.RestoreGl();
 }
 
+std::span<const Rect> Painter::Redrawn() const {
+    return impl->batch.Redrawn();
+}
+
 Vec2 Painter::PixelSize() const {
     return impl->batch.PixelSize();
 }

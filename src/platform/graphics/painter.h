@@ -33,8 +33,11 @@ public:
     // sharpen once they have kept their size for a few frames, or at once in a `still` frame, such as a screenshot.
     void BeginFrame(Vec2 pixelSize, Color background, bool still = false);
     // Draws the frame, unless it would give the same pixels as the last one drawn and `force` is false; the
-    // framebuffer then still holds those. Returns whether it drew.
+    // framebuffer then still holds those. It is drawn only where it differs from that one, since the framebuffer
+    // keeps what it was given. Returns whether it drew.
     bool EndFrame(bool force = false);
+    // Where the last frame was drawn, in window pixels from the top left.
+    std::span<const Rect> Redrawn() const;
     // The next frame is drawn whatever it holds, as after the window lost its pixels.
     void ForgetShown();
 
@@ -57,9 +60,7 @@ public:
     void DrawText(const TextLayout& text, Vec2 topLeft, Color color);
 
     // Writes the smoothed look of a rough 3D picture (TextureRegion::rough) into another texture of its size, in the
-    // areas given (x, y, width, height, in GL pixels from the bottom left), so that a picture of which little changes
-    // is smoothed only there and then drawn as it is. A change of one texel changes the smoothed look this far around.
-    static constexpr int kSmoothingReach = 5;
+    // areas given (x, y, width, height, in GL pixels from the bottom left), so that it can then be drawn as it is.
     void Smooth(const Texture& rough, const Texture& into, std::span<const glm::ivec4> areas);
     // Draws what is pending, lets `draw` use GL freely, and then restores the framebuffer, viewport and all else.
     void WithRawGl(const std::function<void()>& draw);

@@ -11,6 +11,8 @@ namespace {
 // Textures live on the GL thread only.
 std::vector<TextureWatcher*> watchers;
 std::uint64_t versions = 0;
+// Changes further back are taken as changes of the whole texture; a picture is seldom drawn that far behind it.
+constexpr std::size_t kChangesKept = 8;
 
 }  // namespace
 
@@ -50,6 +52,28 @@ Texture::Texture(int width, int height, const void* pixels)
 void Texture::Changing() const {
     for (TextureWatcher* watcher : watchers) watcher->BeforeChange(*this);
     version = ++versions;
+    changes.clear();
+}
+
+void Texture::Changing(std::span<const glm::ivec4> areas) const {
+    for (TextureWatcher* watcher : watchers) watcher->BeforeChange(*this);
+    Changed({areas.begin(), areas.end()});
+}
+
+void Texture::Changed(std::vector<glm::ivec4> areas) const {
+    if (changes.size() == kChangesKept) changes.erase(changes.begin());
+    changes.push_back({.before = version, .areas = std::move(areas)});
+    version = ++versions;
+}
+
+std::optional<std::vector<glm::ivec4>> Texture::ChangedSince(std::uint64_t before) const {
+    std::vector<glm::ivec4> areas;
+    if (before == version) return areas;
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        areas.insert(areas.end(), change->areas.begin(), change->areas.end());
+        if (change->before == before) return areas;
+    }
+    return std::nullopt;
 }
 
 void Texture::Grow(int newWidth, int newHeight) {
@@ -74,13 +98,15 @@ Texture::~Texture() {
 }
 
 void Texture::Write(int x, int y, int regionWidth, int regionHeight, const void* pixels) const {
-    Changing();
+    const glm::ivec4 area(x, y, regionWidth, regionHeight);
+    Changing(std::span(&area, 1));
     glBindTexture(GL_TEXTURE_2D, id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, regionWidth, regionHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::WriteUnused(int x, int y, int regionWidth, int regionHeight, const void* pixels) const {
-    version = ++versions;
+    // Nothing shows those texels yet.
+    Changed({});
     glBindTexture(GL_TEXTURE_2D, id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, regionWidth, regionHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/runtime/math.h"
 
@@ -38,17 +41,32 @@ public:
 
     // Before its pixels are drawn into: a new Version, of which the watchers are told first.
     void Changing() const;
+    // The same, before only the texels of `areas` (x, y, width and height, in GL texels from the bottom left) are drawn
+    // into, so that a picture that shows the texture may be drawn again only there.
+    void Changing(std::span<const glm::ivec4> areas) const;
     // Differs from that of any other texture, and from its own before each change.
     std::uint64_t Version() const { return version; }
+    // The texels that changed since `before`, one of its versions of late; none when it is the version now, and
+    // nothing when that is not known, as when all of it changed since.
+    std::optional<std::vector<glm::ivec4>> ChangedSince(std::uint64_t before) const;
 
     unsigned Id() const { return id; }
     int Width() const { return width; }
     int Height() const { return height; }
 
 private:
+    // A change that only some texels took: from the version before it to the next one.
+    struct Change {
+        std::uint64_t before;
+        std::vector<glm::ivec4> areas;
+    };
+    void Changed(std::vector<glm::ivec4> areas) const;
+
     unsigned id = 0;
     int width, height;
     mutable std::uint64_t version;
+    // The latest of them, unbroken by a change of all texels.
+    mutable std::vector<Change> changes;
 };
 
 // Software GL builds a shader for each pattern of power-of-two sides among the textures that it samples, which takes

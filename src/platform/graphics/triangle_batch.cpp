@@ -1,13 +1,18 @@
 #include "platform/graphics/triangle_batch.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
+
+#include "platform/graphics/pixel_areas.h"
 
 namespace torvane {
 namespace {
@@ -72,6 +77,67 @@ bool CoveredBy(const Rect& box, std::span<const Rect> covers) {
         }
     }
     return true;
+}
+
+// The window is compared with the last frame in tiles of this side, in pixels.
+constexpr int kTileSide = 32;
+// Where more than this share of the window changed, all of it is drawn again, as that is about as quick.
+constexpr float kMostRedrawn = 0.6f;
+// Past this many areas, fewer and larger ones are drawn again, so that no call is drawn too often.
+constexpr std::size_t kMostAreas = 64;
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    hash = (hash ^ value) * 0x9E3779B97F4A7C15ULL;
+    return hash ^ (hash >> 29);
+}
+
+std::uint64_t HashOf(const Rect& rect) {
+    std::uint64_t hash = 0;
+    for (const float side : {rect.x, rect.y, rect.w, rect.h}) hash = Mix(hash, std::bit_cast<std::uint32_t>(side));
+    return hash;
+}
+
+// The whole pixels that a triangle may touch, within the scissor.
+Rect PixelsOf(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const Rect& scissor) {
+    const Vec2 low = glm::floor(glm::min(a.position, glm::min(b.position, c.position)));
+    const Vec2 high = glm::ceil(glm::max(a.position, glm::max(b.position, c.position)));
+    return Rect::Between(low, high).Intersection(scissor);
+}
+
+// The pixels that show something of the changed `texels` (x, y, width, height, from the bottom left) of a texture of
+// `size`, through a triangle: its texture coordinates are mapped onto its corners linearly.
+std::optional<Rect> PixelsShowing(const Rect& texels, const std::array<const BatchVertex*, 3>& corners, Vec2 size,
+                                  const Rect& scissor) {
+    const Rect pixels = PixelsOf(*corners[0], *corners[1], *corners[2], scissor);
+    if (pixels.IsEmpty()) return std::nullopt;
+    std::array<Vec2, 3> at;
+    for (std::size_t i = 0; i < at.size(); ++i) at[i] = corners[i]->uv * size;
+    const Rect reached = Rect::Between(glm::min(at[0], glm::min(at[1], at[2])), glm::max(at[0], glm::max(at[1], at[2])))
+                             .Intersection(texels);
+    if (reached.IsEmpty()) return std::nullopt;
+    const glm::mat2 acrossTexels(at[1] - at[0], at[2] - at[0]);
+    const float determinant = glm::determinant(acrossTexels);
+    // A triangle without area in the texture shows one texel, or a line of them, all over.
+    if (std::abs(determinant) < 1e-6f) return pixels;
+    const glm::mat2 toPixels =
+        glm::mat2(corners[1]->position - corners[0]->position, corners[2]->position - corners[0]->position) *
+        glm::inverse(acrossTexels);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const Vec2 texel :
+         {reached.Min(), reached.Max(), Vec2(reached.x, reached.Max().y), Vec2(reached.Max().x, reached.y)}) {
+        const Vec2 pixel = corners[0]->position + toPixels * (texel - at[0]);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    // A pixel's sample lies within the pixel, which the mapped texels may cut anywhere.
+    const Rect shown = Rect::Between(glm::floor(low) - 1.0f, glm::ceil(high) + 1.0f).Intersection(pixels);
+    return shown.IsEmpty() ? std::nullopt : std::optional(shown);
+}
+
+float AreaOf(std::span<const Rect> rects) {
+    float area = 0;
+    for (const Rect& rect : rects) area += rect.w * rect.h;
+    return area;
 }
 
 void DescribeAttribute(GLuint index, GLint count, GLenum type, std::size_t offset) {
@@ -159,7 +225,21 @@ bool TriangleBatch::End(bool force) {
     Flush();
     const bool same = !force && !cleared && shown && shown->SameAs(frame);
     if (!same) {
-        Submit();
+        std::vector<std::uint64_t> tiles = TilesOf(frame);
+        // Unless some of it was drawn already, or the window was drawn anew, what the framebuffer holds is the frame
+        // shown, and it is drawn into only where this one differs.
+        const bool onShown = !cleared && shown && shown->pixelSize == frame.pixelSize &&
+                             shown->background == frame.background && shownTiles.size() == tiles.size();
+        std::vector<Rect> changed;
+        if (onShown) changed = ChangedSinceShown(tiles);
+        if (onShown && AreaOf(changed) <= kMostRedrawn * pixelSize.x * pixelSize.y) {
+            SubmitWithin(changed);
+            redrawn = std::move(changed);
+        } else {
+            Submit();
+            redrawn = {{0, 0, pixelSize.x, pixelSize.y}};
+        }
+        shownTiles = std::move(tiles);
         if (!shown) shown = Frame{};
         // The frame's buffers are kept for the next one.
         std::swap(*shown, frame);
@@ -205,23 +285,193 @@ void TriangleBatch::Submit() {
         cleared = true;
     }
     for (; submitted < frame.calls.size(); ++submitted) {
-        if (!hidden[submitted - first]) Draw(frame.calls[submitted]);
+        const Call& call = frame.calls[submitted];
+        if (!hidden[submitted - first]) Draw(call, std::span(&call.scissor, 1));
     }
 }
 
-void TriangleBatch::Draw(const Call& call) {
-    const Rect& box = call.scissor;
-    const glm::ivec4 glBox(box.x, pixelSize.y - box.Max().y, box.w, box.h);
+void TriangleBatch::SubmitWithin(std::span<const Rect> areas) {
+    RestoreGl();
+    // As in Submit, what opaque rectangles drawn later hide is left out, area by area.
+    std::vector<Rect> covers;
+    std::vector<std::vector<Rect>> scissors(frame.calls.size());
+    for (std::size_t i = frame.calls.size(); i-- > 0;) {
+        const Call& call = frame.calls[i];
+        const auto vertices = std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount);
+        const Rect pixels = call.copiedFrom ? call.scissor : PixelsOf(vertices, call.scissor);
+        for (const Rect& area : areas) {
+            const Rect part = pixels.Intersection(area);
+            if (!part.IsEmpty() && (covers.empty() || !CoveredBy(part, covers))) {
+                scissors[i].push_back(call.scissor.Intersection(area));
+            }
+        }
+        const bool opaque = call.brush.shading == Shading::Opaque || call.brush.shading == Shading::SmoothedOpaque;
+        if (call.copiedFrom) {
+            covers.push_back(call.scissor);
+        } else if (const std::optional<Rect> cover = opaque ? CoverOf(vertices, call.scissor) : std::nullopt) {
+            covers.push_back(*cover);
+        }
+    }
+    const Color& background = frame.background;
+    glClearColor(background.r, background.g, background.b, background.a);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& area : areas) {
+        if (CoveredBy(area, covers)) continue;
+        glScissor(static_cast<int>(area.x), static_cast<int>(pixelSize.y - area.Max().y), static_cast<int>(area.w),
+                  static_cast<int>(area.h));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (std::size_t i = 0; i < frame.calls.size(); ++i) {
+        if (!scissors[i].empty()) Draw(frame.calls[i], scissors[i]);
+    }
+    cleared = true;
+    submitted = frame.calls.size();
+}
+
+std::vector<std::uint64_t> TriangleBatch::TilesOf(const Frame& drawn) const {
+    const glm::ivec2 count = (glm::ivec2(drawn.pixelSize) + kTileSide - 1) / kTileSide;
+    std::vector<std::uint64_t> tiles(static_cast<std::size_t>(count.x) * count.y);
+    const auto mark = [&](const Rect& pixels, std::uint64_t hash) {
+        if (pixels.IsEmpty()) return;
+        const glm::ivec2 low = glm::ivec2(pixels.Min()) / kTileSide;
+        const glm::ivec2 high = glm::min((glm::ivec2(glm::ceil(pixels.Max())) - 1) / kTileSide, count - 1);
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
+                std::uint64_t& tile = tiles[static_cast<std::size_t>(y) * count.x + x];
+                tile = Mix(tile, hash);
+            }
+        }
+    };
+    for (const Call& call : drawn.calls) {
+        // Not the texture's version: where a texture changed is told apart in ChangedSinceShown.
+        std::uint64_t state = Mix(
+            Mix(static_cast<std::uint64_t>(call.brush.shading), reinterpret_cast<std::uintptr_t>(call.brush.texture)),
+            HashOf(call.scissor));
+        if (call.copiedFrom) {
+            mark(call.scissor, Mix(state, HashOf({call.copiedFrom->x, call.copiedFrom->y, 0, 0})));
+            continue;
+        }
+        const BatchVertex* vertices = drawn.vertices.data() + call.firstVertex;
+        const unsigned* indices = drawn.indices.data() + call.firstIndex;
+        for (std::size_t i = 0; i + 2 < call.indexCount; i += 3) {
+            const BatchVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+            std::uint64_t hash = state;
+            for (const BatchVertex* corner : {&a, &b, &c}) {
+                std::array<std::uint32_t, sizeof(BatchVertex) / sizeof(std::uint32_t)> words;
+                std::memcpy(words.data(), corner, sizeof(BatchVertex));
+                for (const std::uint32_t word : words) hash = Mix(hash, word);
+            }
+            mark(PixelsOf(a, b, c, call.scissor), hash);
+        }
+    }
+    return tiles;
+}
+
+std::vector<Rect> TriangleBatch::ChangedSinceShown(const std::vector<std::uint64_t>& tiles) const {
+    const glm::ivec2 count = (glm::ivec2(pixelSize) + kTileSide - 1) / kTileSide;
+    std::vector<PixelArea> changed;
+    for (int y = 0; y < count.y; ++y) {
+        for (int x = 0; x < count.x;) {
+            const auto differs = [&](int column) {
+                const std::size_t tile = static_cast<std::size_t>(y) * count.x + column;
+                return tiles[tile] != shownTiles[tile];
+            };
+            if (!differs(x)) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < count.x && differs(x)) ++x;
+            changed.emplace_back(first * kTileSide, y * kTileSide, (x - first) * kTileSide, kTileSide);
+        }
+    }
+    // What the shown frame's textures were when it was drawn; a texture that changed within it counts as unknown.
+    std::vector<std::pair<const Texture*, std::uint64_t>> shownVersions;
+    for (const Call& call : shown->calls) {
+        if (!call.brush.texture) continue;
+        const auto known =
+            std::ranges::find(shownVersions, call.brush.texture, &std::pair<const Texture*, std::uint64_t>::first);
+        if (known == shownVersions.end()) {
+            shownVersions.emplace_back(call.brush.texture, call.version);
+        } else if (known->second != call.version) {
+            known->second = 0;
+        }
+    }
+    const auto add = [&](const Rect& pixels) {
+        const Rect whole = Rect::Between(glm::floor(pixels.Min()), glm::ceil(pixels.Max()));
+        if (!whole.IsEmpty()) changed.emplace_back(whole.x, whole.y, whole.w, whole.h);
+    };
+    for (const Call& call : frame.calls) {
+        const Texture* texture = call.brush.texture;
+        const auto known = std::ranges::find(shownVersions, texture, &std::pair<const Texture*, std::uint64_t>::first);
+        // A texture that the shown frame did not draw with, or that is as it was, is told apart by the tiles.
+        if (!texture || known == shownVersions.end() || known->second == call.version) continue;
+        const auto vertices = std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount);
+        std::optional<std::vector<glm::ivec4>> texels;
+        if (known->second != 0) texels = texture->ChangedSince(known->second);
+        if (!texels) {
+            add(call.copiedFrom ? call.scissor : PixelsOf(vertices, call.scissor));
+            continue;
+        }
+        const bool smoothed = call.brush.shading == Shading::Smoothed ||
+                              call.brush.shading == Shading::SmoothedOpaque ||
+                              call.brush.shading == Shading::SmoothedGrey;
+        // How far around a texel its colour spreads as it is drawn: filtered between texels, or smoothed.
+        const float reach = call.copiedFrom ? 0 : smoothed ? kSmoothingReach : 1;
+        for (const glm::ivec4& area : *texels) {
+            const Rect grown = Rect{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.z),
+                                    static_cast<float>(area.w)}
+                                   .Inset(-reach);
+            if (call.copiedFrom) {
+                const Vec2 from = *call.copiedFrom;
+                add(Rect{call.scissor.x + grown.x - from.x, call.scissor.Max().y - (grown.Max().y - from.y), grown.w,
+                         grown.h}
+                        .Intersection(call.scissor));
+                continue;
+            }
+            const Vec2 size(texture->Width(), texture->Height());
+            const unsigned* indices = frame.indices.data() + call.firstIndex;
+            for (std::size_t i = 0; i + 2 < call.indexCount; i += 3) {
+                const std::array corners{&vertices[indices[i]], &vertices[indices[i + 1]], &vertices[indices[i + 2]]};
+                if (const std::optional<Rect> pixels = PixelsShowing(grown, corners, size, call.scissor)) add(*pixels);
+            }
+        }
+    }
+    std::vector<PixelArea> merged = Grown(changed, 0, glm::ivec2(pixelSize));
+    // Too many, and they are drawn as fewer, larger ones on an ever coarser grid.
+    for (int grid = kTileSide; merged.size() > kMostAreas; grid *= 2) {
+        for (PixelArea& area : merged) {
+            const glm::ivec2 low = glm::ivec2(area) / grid * grid;
+            const glm::ivec2 high = (glm::ivec2(area) + glm::ivec2(area.z, area.w) + grid - 1) / grid * grid;
+            area = {low, high - low};
+        }
+        merged = Grown(merged, 0, glm::ivec2(pixelSize));
+    }
+    std::vector<Rect> areas;
+    areas.reserve(merged.size());
+    for (const PixelArea& area : merged) {
+        areas.push_back({static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.z),
+                         static_cast<float>(area.w)});
+    }
+    return areas;
+}
+
+void TriangleBatch::Draw(const Call& call, std::span<const Rect> scissors) {
+    const auto toGl = [&](const Rect& box) { return glm::ivec4(box.x, pixelSize.y - box.Max().y, box.w, box.h); };
     if (call.copiedFrom) {
         if (!textureFramebuffer) glGenFramebuffers(1, &textureFramebuffer);
-        const glm::ivec2 source(*call.copiedFrom), size(box.Size());
         glBindFramebuffer(GL_READ_FRAMEBUFFER, textureFramebuffer);
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, call.brush.texture->Id(), 0);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
         // Unscissored, software GL copies the rows as they are.
         glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(source.x, source.y, source.x + size.x, source.y + size.y, glBox[0], glBox[1],
-                          glBox[0] + size.x, glBox[1] + size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        for (const Rect& box : scissors) {
+            const glm::ivec4 glBox = toGl(box);
+            const glm::ivec2 source(*call.copiedFrom +
+                                    Vec2(box.x - call.scissor.x, call.scissor.Max().y - box.Max().y));
+            glBlitFramebuffer(source.x, source.y, source.x + glBox[2], source.y + glBox[3], glBox[0], glBox[1],
+                              glBox[0] + glBox[2], glBox[1] + glBox[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         return;
@@ -231,9 +481,17 @@ void TriangleBatch::Draw(const Call& call) {
     (covers ? glDisable : glEnable)(GL_BLEND);
     if (call.brush.texture) glBindTexture(GL_TEXTURE_2D, call.brush.texture->Id());
     glEnable(GL_SCISSOR_TEST);
-    glScissor(glBox[0], glBox[1], glBox[2], glBox[3]);
-    DrawTriangles(std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount),
-                  std::span(frame.indices).subspan(call.firstIndex, call.indexCount));
+    bool uploaded = false;
+    for (const Rect& box : scissors) {
+        const glm::ivec4 glBox = toGl(box);
+        glScissor(glBox[0], glBox[1], glBox[2], glBox[3]);
+        if (std::exchange(uploaded, true)) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT, nullptr);
+        } else {
+            DrawTriangles(std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount),
+                          std::span(frame.indices).subspan(call.firstIndex, call.indexCount));
+        }
+    }
 }
 
 void TriangleBatch::DrawTriangles(std::span<const BatchVertex> someVertices, std::span<const unsigned> someIndices) {

@@ -1,6 +1,7 @@
 // Gathers the painter's triangles, in window pixels, and hands them to GL in as few calls as it can. The painter owns
 // it. A frame's calls wait until the frame ends, and a frame that is exactly the last one is not drawn again: the
-// window still shows it.
+// window still shows it. Nor is any part of a frame where it draws what the last one drew there, with textures that
+// did not change there: the framebuffer keeps what it is given from frame to frame.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,9 @@ struct BatchVertex {
 // Without a GPU every pixel counts, so large plain areas are worth a draw call that samples or blends nothing.
 // The smoothed ones are for rough 3D pictures; an opaque one, laid at full strength, covers what is below unblended.
 enum class Shading { Opaque, Plain, Textured, Smoothed, SmoothedOpaque, Grey, SmoothedGrey };
+
+// A change of one texel of a rough picture changes its smoothed look this far around, in texels.
+constexpr int kSmoothingReach = 5;
 
 struct Brush {
     Shading shading = Shading::Plain;
@@ -67,6 +71,8 @@ public:
     void AddRect(const Rect& rect, const Rect& uv, Pixel top, Pixel bottom);
 
     Vec2 PixelSize() const { return pixelSize; }
+    // Where the last frame was drawn, in window pixels from the top left.
+    std::span<const Rect> Redrawn() const { return redrawn; }
 
 private:
     // A batch of the frame, or a copy of a texture's texels from `copiedFrom` on into the scissor.
@@ -91,7 +97,14 @@ private:
     void BeforeChange(const Texture& texture) override;
     // Draws the calls of the frame that are not drawn yet.
     void Submit();
-    void Draw(const Call& call);
+    // Draws the whole frame, but only within `areas`, which do not overlap.
+    void SubmitWithin(std::span<const Rect> areas);
+    // Where the frame differs from the one shown, whose tiles held `shownTiles`, given what its tiles hold.
+    std::vector<Rect> ChangedSinceShown(const std::vector<std::uint64_t>& tiles) const;
+    // What the frame draws into each tile of the window, as one hash a tile.
+    std::vector<std::uint64_t> TilesOf(const Frame& drawn) const;
+    // Into each of the scissors, which lie within the call's own.
+    void Draw(const Call& call, std::span<const Rect> scissors);
     void DrawTriangles(std::span<const BatchVertex> someVertices, std::span<const unsigned> someIndices);
     const GlProgram& ProgramFor(Shading shading);
     const GlProgram& MadeWhenNeeded(std::unique_ptr<GlProgram>& program, std::string_view defines);
@@ -111,6 +124,8 @@ private:
     std::vector<unsigned> indices;
     Frame frame;
     std::optional<Frame> shown;
+    std::vector<std::uint64_t> shownTiles;
+    std::vector<Rect> redrawn;
     std::size_t submitted = 0;
     bool cleared = false;
 };

@@ -92,6 +92,8 @@ Display::Display(Kind kind, glm::ivec2 size)
 
 Display::~Display() {
     MakeCurrent();
+    if (keptFramebuffer) glDeleteFramebuffers(1, &keptFramebuffer);
+    if (keptColour) glDeleteRenderbuffers(1, &keptColour);
 }
 
 void Display::DressWindow() {
@@ -121,9 +123,29 @@ void Display::MakeCurrent() {
     SDL_GL_MakeCurrent(window.get(), context.get());
 }
 
+unsigned Display::Framebuffer() {
+    // Offscreen, nothing is shown, and the buffer keeps its pixels.
+    if (kind == Kind::Offscreen) return 0;
+    const glm::ivec2 size = PixelSize();
+    if (size != keptSize) {
+        if (!keptFramebuffer) {
+            glGenFramebuffers(1, &keptFramebuffer);
+            glGenRenderbuffers(1, &keptColour);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, keptColour);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptColour);
+        keptSize = size;
+        painter->ForgetShown();
+    }
+    return keptFramebuffer;
+}
+
 bool Display::Draw(const Drawing& draw, bool still, bool force) {
     MakeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     painter->BeginFrame(PixelSize(), kBackground, still);
     draw(*painter);
     const bool drawn = painter->EndFrame(force);
@@ -138,6 +160,10 @@ void Display::Refresh() {
 void Display::Present(const Drawing& draw) {
     if (!Draw(draw, false, false)) return;
     if (kind == Kind::Window) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, keptSize.x, keptSize.y, 0, 0, keptSize.x, keptSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         SDL_GL_SwapWindow(window.get());
     } else {
         glFinish();
@@ -148,6 +174,7 @@ Bitmap Display::Capture(const Drawing& draw, bool still) {
     Draw(draw, still, true);
     const glm::ivec2 size = PixelSize();
     Bitmap frame(size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
     // GL counts rows from the bottom.
     for (int y = 0; y < size.y / 2; ++y)

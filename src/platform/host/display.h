@@ -49,6 +49,9 @@ private:
 
     // Returns whether it drew; unless `force`, a frame like the last one is not drawn.
     bool Draw(const Drawing& draw, bool still, bool force);
+    // What the painter draws into: the window's back buffer loses its pixels when it is shown, so the window's
+    // frames are kept in one of their own and copied there, for the painter to draw only what changed.
+    unsigned Framebuffer();
     void DressWindow();
 
     Kind kind;
@@ -56,6 +59,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     std::unique_ptr<Painter> painter;
+    unsigned keptFramebuffer = 0, keptColour = 0;
+    glm::ivec2 keptSize{0};
 };
 
 }  // namespace torvane

@@ -17,26 +17,15 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
         const glm::ivec2 size(shown.Size()), storage = StorageSizeFor(size);
         if (!texture || glm::ivec2(texture->Width(), texture->Height()) != storage) {
             texture = std::make_unique<Texture>(storage.x, storage.y);
-            smoothed = std::make_unique<Texture>(storage.x, storage.y);
-            smoothedIsCurrent = false;
         }
         share = Rect::Between((shown.Min() - whole.Min()) / whole.Size(), (shown.Max() - whole.Min()) / whole.Size());
+        // The texture tells which of its texels changed, so that the window smooths the picture and draws what lies
+        // on it again only there.
         SceneRenderer::Render(painter, RenderList(*camera, share), *texture, whole.Moved(-shown.Min()),
-                              SceneRenderer::Use::Live, &still, &changed);
+                              SceneRenderer::Use::Live, &still);
         // What is shown lies at the top left; GL counts rows from the bottom.
         const Rect uv{0, 1, float(size.x) / storage.x, -float(size.y) / storage.y};
-        // A picture that was drawn whole, or that is see-through and blended onto the window anyway, is smoothed as it
-        // is drawn there.
-        if (camera->background.a < 1 || !still.Helped()) {
-            picture = {.texture = texture.get(), .uv = uv, .rough = true, .opaque = camera->background.a >= 1};
-            smoothedIsCurrent = false;
-        } else {
-            if (!smoothedIsCurrent) changed = {{0, 0, storage}};
-            changed = StillLayer::Grown(changed, Painter::kSmoothingReach, storage);
-            if (!changed.empty()) painter.Smooth(*texture, *smoothed, changed);
-            picture = {.texture = smoothed.get(), .uv = uv, .opaque = true};
-            smoothedIsCurrent = true;
-        }
+        picture = {.texture = texture.get(), .uv = uv, .rough = true, .opaque = camera->background.a >= 1};
     }
     const Rect placed = Rect::Between(rect.Min() + share.Min() * rect.Size(), rect.Min() + share.Max() * rect.Size());
     painter.DrawTexture(picture, placed, Color::White(), cornerRadius);
@@ -44,8 +33,6 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
 
 void CameraFeed::Release() {
     texture.reset();
-    smoothed.reset();
-    smoothedIsCurrent = false;
     still.Release();
     picture = {};
 }

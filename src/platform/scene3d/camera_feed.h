@@ -20,11 +20,8 @@ public:
     void Release();
 
 private:
-    // The camera's picture as drawn, and as smoothed when it is opaque: only where it changed is it drawn and
-    // smoothed again.
-    std::unique_ptr<Texture> texture, smoothed;
-    bool smoothedIsCurrent = false;
-    std::vector<glm::ivec4> changed;
+    // The camera's picture, drawn again only where it changed.
+    std::unique_ptr<Texture> texture;
     StillLayer still;
     TextureRegion picture;
     // The share of the whole rectangle that the picture covers: what is clipped away is not rendered.

@@ -136,7 +136,7 @@ int SceneRenderer::Shader::SetItems(std::span<const RenderList::Item> items, con
 }
 
 TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame,
-                                    Use use, StillLayer* layer, std::vector<glm::ivec4>* changed) {
+                                    Use use, StillLayer* layer) {
     std::vector<TextureRegion> pictures;
     pictures.reserve(list.items.size());
     for (const RenderList::Item& item : list.items) {
@@ -152,7 +152,6 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
         const glm::ivec2 used = glm::min(size, target.Size());
         const std::optional<StillLayer::Plan> plan =
             layer ? layer->PlanFor(list, viewport, used, texture, pictures) : std::nullopt;
-        if (changed) *changed = plan ? plan->recomposed : std::vector<glm::ivec4>{{0, 0, used}};
         if (!plan) {
             target.Begin(texture, list.background);
             glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -177,7 +176,7 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
             return;
         }
         // Nothing on top is drawn where the depth is nearest, outside the areas that are copied.
-        target.Attach(texture);
+        target.Attach(texture, plan->recomposed);
         glDepthMask(GL_TRUE);
         glClearDepthf(0);
         glClear(GL_DEPTH_BUFFER_BIT);

@@ -26,11 +26,9 @@ public:
 
     // `frame` is where the camera's whole picture lies in the texture, in pixels from its top left; it may overhang.
     // With a `layer`, what stands still is kept drawn there between frames of a live view, and only what changed is
-    // drawn again into the texture; `changed` then gets where that was, in GL pixels from the bottom left, and is
-    // empty when the picture is the same as before.
+    // drawn again into the texture, which tells where that was (Texture::ChangedSince).
     static TextureRegion Render(Painter& painter, const RenderList& list, const Texture& texture, const Rect& frame,
-                                Use use = Use::Live, StillLayer* layer = nullptr,
-                                std::vector<glm::ivec4>* changed = nullptr);
+                                Use use = Use::Live, StillLayer* layer = nullptr);
     // How many meshes the game's renderer holds in GL memory.
     static std::size_t MeshesInGlMemory();
     // What it has drawn so far: a count of the work that does not depend on the machine's load.

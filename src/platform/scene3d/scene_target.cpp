@@ -49,6 +49,15 @@ void SceneTarget::Begin(const Texture& texture, Color background, glm::ivec4 are
 
 void SceneTarget::Attach(const Texture& texture) {
     texture.Changing();
+    Bind(texture);
+}
+
+void SceneTarget::Attach(const Texture& texture, std::span<const glm::ivec4> changed) {
+    texture.Changing(changed);
+    Bind(texture);
+}
+
+void SceneTarget::Bind(const Texture& texture) {
     const glm::ivec2 used = glm::min(glm::ivec2(texture.Width(), texture.Height()), size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);

@@ -22,13 +22,17 @@ public:
     // The same, but only in `area` (x, y, width and height, in GL pixels from the bottom left), to which all drawing is
     // cut until End.
     void Begin(const Texture& texture, Color background, glm::ivec4 area);
-    // Draws into the texture from here on, as it is, without clearing it.
+    // Draws into the texture from here on, as it is, without clearing it; only into `changed`, when that is given (as
+    // for Texture::Changing).
     void Attach(const Texture& texture);
+    void Attach(const Texture& texture, std::span<const glm::ivec4> changed);
     // The depth as a texture, for a Sampled target; 0 otherwise.
     unsigned DepthTexture() const { return depthTexture; }
     void End() const;
 
 private:
+    void Bind(const Texture& texture);
+
     glm::ivec2 size;
     unsigned framebuffer = 0, depthBuffer = 0, depthTexture = 0;
 };

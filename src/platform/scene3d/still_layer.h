@@ -52,17 +52,11 @@ public:
     // Draws into the layer from here on, in one area of it, which it clears.
     void Begin(Area area, Color background);
     void End();
-    // Whether the last frame was drawn with its help.
-    bool Helped() const { return composedInto != 0; }
     // What it holds, from the bottom left, to be copied with the depth that it was drawn with.
     const Texture& Picture() const { return *texture; }
     unsigned DepthTexture() const { return target->DepthTexture(); }
     // Its memory, for a view that is no longer shown.
     void Release();
-
-    // The areas grown by `reach` on every side and cut to the `used` part, as rectangles that do not overlap, so that
-    // no pixel of them is worked on twice.
-    static std::vector<Area> Grown(std::span<const Area> areas, int reach, glm::ivec2 used);
 
 private:
     struct View {

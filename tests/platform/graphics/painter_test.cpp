@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -242,6 +243,83 @@ TEST_F(PainterTest, AForeseenDrawingLooksAsOneMadeInPlace) {
     const Bitmap inPlace = firstFrame(false);
     EXPECT_NE(inPlace.At(100, 50), inPlace.At(199, 199));
     EXPECT_TRUE(firstFrame(true).pixels == inPlace.pixels);
+}
+
+// A frame is drawn again only where it differs from the last one, or where a texture that it shows changed, and gives
+// the pixels that drawing all of it gives.
+TEST_F(PainterTest, AFrameIsDrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
+    // A picture laid exactly on its pixels is copied; a rough one is smoothed as it is drawn, with texels as far as
+    // the smoothing reaches along an edge: here, one across the middle.
+    Texture plain(32, 32), rough(64, 64);
+    std::vector<Pixel> halves(64 * 64);
+    for (int i = 0; i < 64 * 64; ++i) halves[i] = i / 64 < 32 ? Pixel(250, 250, 250, 255) : Pixel(10, 10, 10, 255);
+    plain.Write(0, 0, 32, 32, halves.data());
+    rough.Write(0, 0, 64, 64, halves.data());
+    const std::vector<Pixel> white(8 * 8, Pixel(255, 255, 255, 255)), grey(8 * 8, Pixel(128, 128, 128, 255));
+    struct Scene {
+        Vec2 box{10, 10};
+        std::string label = "Torvane";
+        float veil = 0;
+    } scene;
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        // Where the frame must be drawn again, in window pixels, and at most how many pixels it may draw.
+        Rect changed;
+        float mostRedrawn;
+    };
+    const std::vector<Step> steps{
+        {"nothing", [] {}, {}, 0},
+        {"a box moves",
+         [&] {
+             scene.box = {14, 12};
+         },
+         {10, 10, 24, 22},
+         64 * 32},
+        {"the label", [&] { scene.label = "Garage"; }, {96, 0, 104, 64}, 128 * 64},
+        {"texels of a copied picture", [&] { plain.Write(4, 4, 8, 8, white.data()); }, {124, 160, 8, 8}, 8 * 8},
+        {"texels of a smoothed picture", [&] { rough.Write(24, 28, 8, 8, grey.data()); }, {44, 148, 8, 8}, 64 * 64},
+        {"a veil over all but a corner", [&] { scene.veil = 0.5f; }, {0, 0, 190, 190}, 200 * 200},
+        {"more changes of a smoothed picture than it keeps",
+         [&] {
+             for (int change = 0; change < 9; ++change) rough.Write(0, 0, 8, 8, white.data());
+         },
+         {20, 176, 8, 8},
+         64 * 64},
+    };
+    Painter* used = nullptr;
+    const auto frame = [&](Painter& painter) {
+        used = &painter;
+        painter.FillRect({0, 0, 200, 200}, Color::Hex(0x203050));
+        painter.FillRect(Rect::Between(scene.box, scene.box + 20.0f), Color::Hex(0x30C060).WithAlpha(0.7f), 6);
+        painter.DrawText(TextLayout(scene.label, {}), {100, 10}, Color::White());
+        painter.DrawTexture({.texture = &plain, .uv = {0, 1, 1, -1}, .opaque = true}, {120, 140, 32, 32});
+        painter.DrawTexture({.texture = &rough, .uv = {0, 1, 1, -1}, .rough = true, .opaque = true}, {20, 120, 64, 64});
+        if (scene.veil > 0) painter.FillRect({0, 0, 190, 190}, Color::Black().WithAlpha(scene.veil));
+    };
+    display.Capture(frame);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        const Bitmap before = display.Capture(frame);
+        step.make();
+        const Bitmap after = display.Capture(frame);
+        float redrawn = 0;
+        for (const Rect& area : used->Redrawn()) redrawn += area.w * area.h;
+        EXPECT_LE(redrawn, step.mostRedrawn);
+        display.Refresh();
+        const Bitmap whole = display.Capture(frame);
+        int differing = 0, changedElsewhere = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                differing += after.At(x, y) != whole.At(x, y);
+                changedElsewhere += after.At(x, y) != before.At(x, y) && !step.changed.Inset(-6).Contains({x, y});
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        // The steps change what they say they change.
+        EXPECT_EQ(changedElsewhere, 0);
+        EXPECT_EQ(before.pixels != after.pixels, !step.changed.IsEmpty());
+    }
 }
 
 // A frame that would give the pixels of the last one drawn is not drawn again; any change to it, or to the pixels

@@ -1,5 +1,6 @@
 #include "platform/scene3d/still_layer.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -87,6 +88,44 @@ TEST_F(StillLayerTest, EveryFrameIsTheOneThatDrawingEverythingGives) {
     }
 }
 
+// The window draws the view again only around what changed, with what lies on it, and gives the pixels that drawing
+// all of it gives: a box glows brighter and darker, as the town's landmarks do, and then stays as it is.
+TEST_F(StillLayerTest, TheWindowDrawsTheViewAgainOnlyAroundWhatChanged) {
+    // More of the street that stands still, so that the layer pays for itself while the box glows.
+    for (const float x : {-6.0f, 6.0f}) {
+        for (const float z : {-5.0f, 7.0f}) {
+            world.Add<MeshNode>(MeshBuilder().Paint(0x6FA86A).Block({x, 0, z}, {2, 0.5f, 2}).Build());
+        }
+    }
+    Painter* used = nullptr;
+    const auto draw = [&](Painter& painter) {
+        used = &painter;
+        feed.Draw(painter, &camera, kView);
+        painter.FillRect({50, 50, 60, 20}, Color::Black().WithAlpha(0.5f), 8);
+    };
+    float mostWhileGlowing = 0, mostWhileStill = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        const bool glowing = frame < 70;
+        const float glow = glowing ? 0.1f * static_cast<float>(frame % 5) : 0;
+        standing[2]->MaterialAt().emission = Color{glow, glow, glow};
+        const Bitmap followed = display.Capture(draw);
+        float redrawn = 0;
+        for (const Rect& area : used->Redrawn()) redrawn += area.w * area.h;
+        // Once the layer holds the street.
+        if (frame >= 40 && glowing) mostWhileGlowing = std::max(mostWhileGlowing, redrawn);
+        // Once the box has joined the layer too.
+        if (frame >= 90) mostWhileStill = std::max(mostWhileStill, redrawn);
+        display.Refresh();
+        const Bitmap anew = display.Capture(draw);
+        int differing = 0;
+        for (std::size_t i = 0; i < anew.pixels.size(); ++i) differing += followed.pixels[i] != anew.pixels[i];
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+    EXPECT_GT(mostWhileGlowing, 0);
+    EXPECT_LT(mostWhileGlowing, kView.w * kView.h / 4);
+    EXPECT_EQ(mostWhileStill, 0);
+}
+
 // A sign of two slots, one of which blinks and at last turns to glass: the still slot joins the layer, the blinking one
 // must stay out of it, or it would show through itself.
 TEST_F(StillLayerTest, APartThatChangesStaysOutOfTheLayerWhileTheRestOfItsMeshJoins) {
@@ -126,43 +165,6 @@ TEST_F(StillLayerTest, ASignWithAPictureIsDrawnAgainOnlyWhenItsPictureChanges) {
     EXPECT_GT(TrianglesOfOneFrame(), 0);
     EXPECT_EQ(TrianglesOfOneFrame(), 0);
     ExpectAsIfDrawnAnew(43);
-}
-
-// Each pixel within reach of a changed area is smoothed once: the areas grown to that reach overlap where things that
-// changed lie close together.
-TEST(StillLayerAreas, GrownAreasCoverEachPixelWithinReachOnce) {
-    using Area = StillLayer::Area;
-    constexpr glm::ivec2 kUsed{64, 48};
-    struct Case {
-        const char* areas;
-        std::vector<Area> given;
-    };
-    const std::vector<Case> cases{
-        {"none", {}},
-        {"one in the middle", {{20, 20, 8, 8}}},
-        {"two side by side", {{8, 8, 8, 8}, {16, 8, 8, 8}}},
-        {"two that overlap once grown", {{8, 8, 8, 8}, {20, 12, 8, 16}}},
-        {"a corner cut off", {{0, 40, 16, 8}}},
-        {"the whole picture", {{0, 0, kUsed.x, kUsed.y}}},
-        {"a ring of small ones", {{8, 8, 8, 8}, {24, 8, 8, 8}, {40, 8, 8, 8}, {8, 24, 8, 8}, {40, 24, 8, 8}}},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.areas);
-        std::vector<int> wanted(kUsed.x * kUsed.y), got(kUsed.x * kUsed.y);
-        for (const Area& area : test.given) {
-            for (int y = std::max(area.y - 5, 0); y < std::min(area.y + area.w + 5, kUsed.y); ++y) {
-                for (int x = std::max(area.x - 5, 0); x < std::min(area.x + area.z + 5, kUsed.x); ++x) {
-                    wanted[y * kUsed.x + x] = 1;
-                }
-            }
-        }
-        for (const Area& area : StillLayer::Grown(test.given, 5, kUsed)) {
-            for (int y = area.y; y < area.y + area.w; ++y) {
-                for (int x = area.x; x < area.x + area.z; ++x) ++got[y * kUsed.x + x];
-            }
-        }
-        EXPECT_EQ(got, wanted);
-    }
 }
 
 // Dragged against the edge of the town, the camera moves in some frames and not in others: the layer would be drawn
