@@ -481,15 +481,32 @@ void TriangleBatch::Draw(const Call& call, std::span<const Rect> scissors) {
     (covers ? glDisable : glEnable)(GL_BLEND);
     if (call.brush.texture) glBindTexture(GL_TEXTURE_2D, call.brush.texture->Id());
     glEnable(GL_SCISSOR_TEST);
+    const auto vertices = std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount);
+    const auto indices = std::span(frame.indices).subspan(call.firstIndex, call.indexCount);
+    if (scissors.size() == 1 && scissors.front() == call.scissor) {
+        const glm::ivec4 glBox = toGl(call.scissor);
+        glScissor(glBox[0], glBox[1], glBox[2], glBox[3]);
+        return DrawTriangles(vertices, indices);
+    }
+    // Into a part of its own scissor, only the triangles that touch it: GL works on every vertex drawn, wherever it
+    // falls.
     bool uploaded = false;
     for (const Rect& box : scissors) {
+        shownIndices.clear();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            if (!PixelsOf(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], box).IsEmpty()) {
+                shownIndices.insert(shownIndices.end(), {indices[i], indices[i + 1], indices[i + 2]});
+            }
+        }
+        if (shownIndices.empty()) continue;
         const glm::ivec4 glBox = toGl(box);
         glScissor(glBox[0], glBox[1], glBox[2], glBox[3]);
         if (std::exchange(uploaded, true)) {
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT, nullptr);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(shownIndices.size() * sizeof(unsigned)),
+                         shownIndices.data(), GL_STREAM_DRAW);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(shownIndices.size()), GL_UNSIGNED_INT, nullptr);
         } else {
-            DrawTriangles(std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount),
-                          std::span(frame.indices).subspan(call.firstIndex, call.indexCount));
+            DrawTriangles(vertices, shownIndices);
         }
     }
 }

@@ -122,6 +122,8 @@ private:
     Rect scissor;
     std::vector<BatchVertex> vertices;
     std::vector<unsigned> indices;
+    // Those of a call's triangles that are drawn into a part of it.
+    std::vector<unsigned> shownIndices;
     Frame frame;
     std::optional<Frame> shown;
     std::vector<std::uint64_t> shownTiles;

@@ -175,8 +175,15 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
             target.End();
             return;
         }
-        // Nothing on top is drawn where the depth is nearest, outside the areas that are copied.
+        // Nothing on top is drawn where the depth is nearest, outside the areas that are copied, nor outside the
+        // rectangle around them.
         target.Attach(texture, plan->recomposed);
+        glm::ivec2 low(used), high(0);
+        for (const StillLayer::Area& area : plan->recomposed) {
+            low = glm::min(low, glm::ivec2(area));
+            high = glm::max(high, glm::ivec2(area) + glm::ivec2(area.z, area.w));
+        }
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
         glDepthMask(GL_TRUE);
         glClearDepthf(0);
         glClear(GL_DEPTH_BUFFER_BIT);

@@ -92,26 +92,45 @@ public:
           rows((used.y + tile - 1) / tile),
           dirty(static_cast<std::size_t>(columns * rows)) {}
 
-    void Mark(const StillLayer::Area& area) {
+    // Each tile that was not marked before goes into `newlyMarked` too, when that is given.
+    void Mark(const StillLayer::Area& area, std::vector<int>* newlyMarked = nullptr) {
         const int left = std::max(area.x, 0) / tile, bottom = std::max(area.y, 0) / tile;
         const int right = std::min(area.x + area.z, used.x), top = std::min(area.y + area.w, used.y);
         if (right <= 0 || top <= 0) return;
         for (int row = bottom; row * tile < top; ++row) {
             for (int column = left; column * tile < right; ++column) {
-                if (!dirty[Index(column, row)]) ++count;
-                dirty[Index(column, row)] = true;
+                const std::size_t index = Index(column, row);
+                if (dirty[index]) continue;
+                dirty[index] = true;
+                ++count;
+                if (newlyMarked) newlyMarked->push_back(static_cast<int>(index));
             }
         }
     }
 
     // Only the tiles under its triangles, for a large item that changed, such as the sea.
     void MarkTriangles(const Mesh& mesh, const MeshPart& part, const Projection& projection,
-                       const StillLayer::Area& whole) {
+                       const StillLayer::Area& whole, std::vector<int>* newlyMarked = nullptr) {
         for (std::size_t first = 0; first + 2 < part.indices.size(); first += 3) {
             const std::array corners{mesh.vertices[part.indices[first]].position,
                                      mesh.vertices[part.indices[first + 1]].position,
                                      mesh.vertices[part.indices[first + 2]].position};
-            Mark(projection.AreaOf(corners).value_or(whole));
+            Mark(projection.AreaOf(corners).value_or(whole), newlyMarked);
+        }
+    }
+
+    // What MarkTriangles marks.
+    std::vector<int> UnderTriangles(const Mesh& mesh, const MeshPart& part, const Projection& projection,
+                                    const StillLayer::Area& whole) const {
+        std::vector<int> indices;
+        Tiles(used, tile).MarkTriangles(mesh, part, projection, whole, &indices);
+        return indices;
+    }
+
+    void MarkTiles(std::span<const int> indices) {
+        for (const int index : indices) {
+            if (!dirty[index]) ++count;
+            dirty[index] = true;
         }
     }
 
@@ -180,7 +199,8 @@ StillLayer::~StillLayer() = default;
 std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area viewport, glm::ivec2 used,
                                                     const Texture& picture, std::span<const TextureRegion> pictures) {
     const View now{used, viewport, list.viewProjection, list.eye, list.lighting, list.background};
-    stillViewFrames = view == now ? stillViewFrames + 1 : 0;
+    const bool sameView = view == now;
+    stillViewFrames = sameView ? stillViewFrames + 1 : 0;
     const bool still = stillViewFrames >= kStillViewFrames;
     view = now;
     if (!still) drawn = false;
@@ -206,9 +226,6 @@ std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area
     std::vector<bool> matched(last.size());
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const RenderList::Item& item = list.items[i];
-        const Area area = Projection(list.viewProjection, item.worldMatrix, viewport)
-                              .AreaOf(CornersOf(item.mesh->bounds))
-                              .value_or(everything);
         const std::size_t hash = HashOf(item);
         // A picture may have been drawn anew under the same material: then its texels have another version. One that
         // is not known is taken for new.
@@ -228,8 +245,13 @@ std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area
                 break;
             }
         }
+        // Seen as before, it covers what it covered.
+        const Area area = before && sameView ? before->area
+                                             : Projection(list.viewProjection, item.worldMatrix, viewport)
+                                                   .AreaOf(CornersOf(item.mesh->bounds))
+                                                   .value_or(everything);
         seen.push_back({hash, item.mesh, item.part, item.worldMatrix, item.material, pictureTexture, pictureVersion,
-                        shown.uv, area, before ? before->age + 1 : 0, before && before->inLayer && drawn});
+                        shown.uv, area, nullptr, before ? before->age + 1 : 0, before && before->inLayer && drawn});
     }
     // What left the layer is wiped from it.
     for (std::size_t i = 0; drawn && i < last.size(); ++i) {
@@ -272,15 +294,37 @@ std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area
         // The picture changes where the layer does, and where something on top of it came, changed or went.
         Tiles changes(used, kPictureTile);
         for (const Area& region : plan->redrawn) changes.Mark(region);
+        const auto samePlace = [](const Seen& one, const Seen& other) {
+            return one.part == other.part && one.worldMatrix == other.worldMatrix &&
+                   !one.mesh.owner_before(other.mesh) && !other.mesh.owner_before(one.mesh);
+        };
         for (std::size_t i = 0; i < seen.size(); ++i) {
-            if (!seen[i].inLayer && seen[i].age == 0) {
-                markChange(*list.items[i].mesh, *list.items[i].part, list.items[i].worldMatrix, seen[i].area, changes);
+            Seen& entry = seen[i];
+            if (entry.inLayer || entry.age != 0) continue;
+            const RenderList::Item& item = list.items[i];
+            if (entry.area.z * entry.area.w <= 4 * changes.Tile() * changes.Tile()) {
+                changes.Mark(entry.area);
+                continue;
             }
+            // Its tiles are kept for the next frame, when they are where it went from. Something that only changes its
+            // look, as a glowing building does, lies on the tiles it lay on.
+            const auto before =
+                sameView ? std::ranges::find_if(
+                               last, [&](const Seen& other) { return other.pictureTiles && samePlace(entry, other); })
+                         : last.end();
+            entry.pictureTiles = before != last.end()
+                                     ? before->pictureTiles
+                                     : std::make_shared<const std::vector<int>>(changes.UnderTriangles(
+                                           *item.mesh, *item.part,
+                                           Projection(list.viewProjection, item.worldMatrix, viewport), entry.area));
+            changes.MarkTiles(*entry.pictureTiles);
         }
         for (std::size_t i = 0; i < last.size(); ++i) {
             if (matched[i] || last[i].inLayer) continue;
             const MeshRef mesh = last[i].mesh.lock();
-            if (mesh) {
+            if (sameView && last[i].pictureTiles) {
+                changes.MarkTiles(*last[i].pictureTiles);
+            } else if (mesh) {
                 markChange(*mesh, *last[i].part, last[i].worldMatrix, last[i].area, changes);
             } else {
                 changes.Mark(last[i].area);

@@ -80,6 +80,8 @@ private:
         std::uint64_t pictureVersion;
         Rect pictureUv;
         Area area;
+        // The tiles of the picture under its triangles, when it was large and changed.
+        std::shared_ptr<const std::vector<int>> pictureTiles;
         // Frames for which it has been the same.
         int age;
         bool inLayer;
