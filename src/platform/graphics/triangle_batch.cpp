@@ -173,6 +173,7 @@ void TriangleBatch::Begin(Vec2 newPixelSize, Color background) {
     frame.Clear();
     frame.pixelSize = newPixelSize;
     frame.background = background;
+    frame.framebuffer = framebuffer;
     submitted = 0;
     cleared = false;
     if (pixelSize != newPixelSize) {
@@ -228,8 +229,9 @@ bool TriangleBatch::End(bool force) {
         std::vector<std::uint64_t> tiles = TilesOf(frame);
         // Unless some of it was drawn already, or the window was drawn anew, what the framebuffer holds is the frame
         // shown, and it is drawn into only where this one differs.
-        const bool onShown = !cleared && shown && shown->pixelSize == frame.pixelSize &&
-                             shown->background == frame.background && shownTiles.size() == tiles.size();
+        const bool onShown = !cleared && shown && shown->framebuffer == frame.framebuffer &&
+                             shown->pixelSize == frame.pixelSize && shown->background == frame.background &&
+                             shownTiles.size() == tiles.size();
         std::vector<Rect> changed;
         if (onShown) changed = ChangedSinceShown(tiles);
         if (onShown && AreaOf(changed) <= kMostRedrawn * pixelSize.x * pixelSize.y) {
@@ -243,6 +245,8 @@ bool TriangleBatch::End(bool force) {
         if (!shown) shown = Frame{};
         // The frame's buffers are kept for the next one.
         std::swap(*shown, frame);
+    } else {
+        redrawn.clear();
     }
     frame.Clear();
     submitted = 0;
@@ -369,6 +373,12 @@ std::vector<std::uint64_t> TriangleBatch::TilesOf(const Frame& drawn) const {
 
 std::vector<Rect> TriangleBatch::ChangedSinceShown(const std::vector<std::uint64_t>& tiles) const {
     const glm::ivec2 count = (glm::ivec2(pixelSize) + kTileSide - 1) / kTileSide;
+    // A frame that differs almost everywhere, as a view's first does, is drawn whole without more ado.
+    std::size_t differing = 0;
+    for (std::size_t tile = 0; tile < tiles.size(); ++tile) differing += tiles[tile] != shownTiles[tile];
+    if (static_cast<float>(differing * kTileSide * kTileSide) > kMostRedrawn * pixelSize.x * pixelSize.y) {
+        return {{0, 0, pixelSize.x, pixelSize.y}};
+    }
     std::vector<PixelArea> changed;
     for (int y = 0; y < count.y; ++y) {
         for (int x = 0; x < count.x;) {
@@ -524,8 +534,8 @@ void TriangleBatch::DrawTriangles(std::span<const BatchVertex> someVertices, std
 bool TriangleBatch::Frame::SameAs(const Frame& other) const {
     // Vertices have no padding between their fields.
     static_assert(sizeof(BatchVertex) == 2 * sizeof(Vec2) + sizeof(Pixel));
-    return pixelSize == other.pixelSize && background == other.background && calls == other.calls &&
-           indices == other.indices && vertices.size() == other.vertices.size() &&
+    return framebuffer == other.framebuffer && pixelSize == other.pixelSize && background == other.background &&
+           calls == other.calls && indices == other.indices && vertices.size() == other.vertices.size() &&
            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(BatchVertex)) == 0;
 }
 

@@ -85,6 +85,8 @@ private:
         bool operator==(const Call&) const = default;
     };
     struct Frame {
+        // Where it is drawn.
+        int framebuffer = 0;
         Vec2 pixelSize{0};
         Color background;
         std::vector<Call> calls;
