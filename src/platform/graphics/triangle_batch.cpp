@@ -179,7 +179,8 @@ void TriangleBatch::Begin(Vec2 newPixelSize, Color background) {
     if (pixelSize != newPixelSize) {
         pixelSize = newPixelSize;
         SetPixelSize(texturedProgram, pixelSize);
-        for (const auto* program : {&plainProgram, &greyProgram}) {
+        // Every program made so far; the one that smooths into textures is told the texture's size as it does.
+        for (const auto* program : {&plainProgram, &smoothedProgram, &greyProgram, &smoothedGreyProgram}) {
             if (*program) SetPixelSize(**program, pixelSize);
         }
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include "platform/host/display.h"
@@ -319,6 +320,47 @@ TEST_F(PainterTest, AFrameIsDrawnOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
         // The steps change what they say they change.
         EXPECT_EQ(changedElsewhere, 0);
         EXPECT_EQ(before.pixels != after.pixels, !step.changed.IsEmpty());
+    }
+}
+
+// Each kind of shape lies where it is drawn after the window has changed its size, whichever size it was made at.
+TEST_F(PainterTest, EveryKindOfShapeLiesInPlaceAfterTheWindowChangesItsSize) {
+    Texture picture(16, 16);
+    const std::vector<Pixel> white(16 * 16, Pixel(255, 255, 255, 255));
+    picture.Write(0, 0, 16, 16, white.data());
+    struct Case {
+        const char* shape;
+        std::function<void(Painter&)> draw;
+    };
+    const Rect place{20, 20, 16, 16};
+    const std::vector<Case> cases{
+        {"a fill", [&](Painter& painter) { painter.FillRect(place, kRed); }},
+        {"a see-through fill", [&](Painter& painter) { painter.FillRect(place, kRed.WithAlpha(0.99f)); }},
+        {"a picture", [&](Painter& painter) { painter.DrawTexture({.texture = &picture}, place); }},
+        {"a rough picture",
+         [&](Painter& painter) { painter.DrawTexture({.texture = &picture, .rough = true}, place); }},
+        {"an opaque rough picture",
+         [&](Painter& painter) { painter.DrawTexture({.texture = &picture, .rough = true, .opaque = true}, place); }},
+        {"a grey rough picture",
+         [&](Painter& painter) {
+             painter.state.grey = true;
+             painter.DrawTexture({.texture = &picture, .rough = true}, place);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.shape);
+        // Made at one size, each kind of program is then used at another.
+        Painter painter;
+        for (const Vec2 size : {Vec2(200, 200), Vec2(120, 160), Vec2(200, 200)}) {
+            painter.BeginFrame(size, Color::Black());
+            test.draw(painter);
+            painter.EndFrame(true);
+            Pixel inside, outside;
+            glReadPixels(28, static_cast<int>(size.y) - 29, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &inside);
+            glReadPixels(44, static_cast<int>(size.y) - 45, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &outside);
+            EXPECT_GT(inside.r, 120) << size.x;
+            EXPECT_EQ(outside, Pixel(0, 0, 0, 255)) << size.x;
+        }
     }
 }
 
