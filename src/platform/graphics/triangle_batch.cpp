@@ -134,6 +134,11 @@ std::optional<Rect> PixelsShowing(const Rect& texels, const std::array<const Bat
     return shown.IsEmpty() ? std::nullopt : std::optional(shown);
 }
 
+// Drawn at full strength without blending.
+bool IsOpaque(Shading shading) {
+    return shading == Shading::Opaque || shading == Shading::SmoothedOpaque;
+}
+
 float AreaOf(std::span<const Rect> rects) {
     float area = 0;
     for (const Rect& rect : rects) area += rect.w * rect.h;
@@ -271,15 +276,8 @@ void TriangleBatch::Submit() {
     std::vector<bool> hidden(frame.calls.size() - first);
     for (std::size_t i = frame.calls.size(); i-- > first;) {
         const Call& call = frame.calls[i];
-        const auto vertices = std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount);
-        hidden[i - first] =
-            !covers.empty() && CoveredBy(call.copiedFrom ? call.scissor : PixelsOf(vertices, call.scissor), covers);
-        const bool opaque = call.brush.shading == Shading::Opaque || call.brush.shading == Shading::SmoothedOpaque;
-        if (call.copiedFrom) {
-            covers.push_back(call.scissor);
-        } else if (const std::optional<Rect> cover = opaque ? CoverOf(vertices, call.scissor) : std::nullopt) {
-            covers.push_back(*cover);
-        }
+        hidden[i - first] = !covers.empty() && CoveredBy(PixelsOfCall(call), covers);
+        if (const std::optional<Rect> cover = CoverOfCall(call)) covers.push_back(*cover);
     }
     if (!cleared) {
         if (!CoveredBy({0, 0, pixelSize.x, pixelSize.y}, covers)) {
@@ -302,20 +300,14 @@ void TriangleBatch::SubmitWithin(std::span<const Rect> areas) {
     std::vector<std::vector<Rect>> scissors(frame.calls.size());
     for (std::size_t i = frame.calls.size(); i-- > 0;) {
         const Call& call = frame.calls[i];
-        const auto vertices = std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount);
-        const Rect pixels = call.copiedFrom ? call.scissor : PixelsOf(vertices, call.scissor);
+        const Rect pixels = PixelsOfCall(call);
         for (const Rect& area : areas) {
             const Rect part = pixels.Intersection(area);
             if (!part.IsEmpty() && (covers.empty() || !CoveredBy(part, covers))) {
                 scissors[i].push_back(call.scissor.Intersection(area));
             }
         }
-        const bool opaque = call.brush.shading == Shading::Opaque || call.brush.shading == Shading::SmoothedOpaque;
-        if (call.copiedFrom) {
-            covers.push_back(call.scissor);
-        } else if (const std::optional<Rect> cover = opaque ? CoverOf(vertices, call.scissor) : std::nullopt) {
-            covers.push_back(*cover);
-        }
+        if (const std::optional<Rect> cover = CoverOfCall(call)) covers.push_back(*cover);
     }
     const Color& background = frame.background;
     glClearColor(background.r, background.g, background.b, background.a);
@@ -331,6 +323,17 @@ void TriangleBatch::SubmitWithin(std::span<const Rect> areas) {
     }
     cleared = true;
     submitted = frame.calls.size();
+}
+
+Rect TriangleBatch::PixelsOfCall(const Call& call) const {
+    if (call.copiedFrom) return call.scissor;
+    return PixelsOf(std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount), call.scissor);
+}
+
+std::optional<Rect> TriangleBatch::CoverOfCall(const Call& call) const {
+    if (call.copiedFrom) return call.scissor;
+    if (!IsOpaque(call.brush.shading)) return std::nullopt;
+    return CoverOf(std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount), call.scissor);
 }
 
 std::vector<std::uint64_t> TriangleBatch::TilesOf(const Frame& drawn) const {
@@ -421,7 +424,7 @@ std::vector<Rect> TriangleBatch::ChangedSinceShown(const std::vector<std::uint64
         std::optional<std::vector<glm::ivec4>> texels;
         if (known->second != 0) texels = texture->ChangedSince(known->second);
         if (!texels) {
-            add(call.copiedFrom ? call.scissor : PixelsOf(vertices, call.scissor));
+            add(PixelsOfCall(call));
             continue;
         }
         const bool smoothed = call.brush.shading == Shading::Smoothed ||
@@ -488,8 +491,7 @@ void TriangleBatch::Draw(const Call& call, std::span<const Rect> scissors) {
         return;
     }
     ProgramFor(call.brush.shading).Use();
-    const bool covers = call.brush.shading == Shading::Opaque || call.brush.shading == Shading::SmoothedOpaque;
-    (covers ? glDisable : glEnable)(GL_BLEND);
+    (IsOpaque(call.brush.shading) ? glDisable : glEnable)(GL_BLEND);
     if (call.brush.texture) glBindTexture(GL_TEXTURE_2D, call.brush.texture->Id());
     glEnable(GL_SCISSOR_TEST);
     const auto vertices = std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount);

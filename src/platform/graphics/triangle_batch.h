@@ -103,6 +103,9 @@ private:
     void SubmitWithin(std::span<const Rect> areas);
     // Where the frame differs from the one shown, whose tiles held `shownTiles`, given what its tiles hold.
     std::vector<Rect> ChangedSinceShown(const std::vector<std::uint64_t>& tiles) const;
+    // The whole pixels of the frame that the call may touch, and those that it surely covers, opaque.
+    Rect PixelsOfCall(const Call& call) const;
+    std::optional<Rect> CoverOfCall(const Call& call) const;
     // What the frame draws into each tile of the window, as one hash a tile.
     std::vector<std::uint64_t> TilesOf(const Frame& drawn) const;
     // Into each of the scissors, which lie within the call's own.
