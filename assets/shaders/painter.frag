@@ -48,11 +48,13 @@ vec4 Smoothed(vec2 uv) {
     along /= min(abs(along.x), abs(along.y)) + reduction;
     along = clamp(along, vec2(-kLongestBlend), vec2(kLongestBlend)) * texel;
 
-    vec4 inner = 0.5 * (texture(picture, uv - along / 6.0) + texture(picture, uv + along / 6.0));
-    vec4 outer = inner * 0.5 + 0.25 * (texture(picture, uv - along * 0.5) + texture(picture, uv + along * 0.5));
-    // The longer blend crossed another edge.
-    float outerBrightness = Brightness(outer);
-    return outerBrightness < darkest || outerBrightness > brightest ? inner : outer;
+    // Half the texel itself and a quarter each of two filtered reads far along the edge: a software renderer pays for
+    // every read in every pixel, edge or not, and two more reads near the middle brought the edge no closer to what it
+    // covers of each pixel.
+    vec4 blend = middle * 0.5 + 0.25 * (texture(picture, uv - along * 0.5) + texture(picture, uv + along * 0.5));
+    // The blend crossed another edge.
+    float blendBrightness = Brightness(blend);
+    return blendBrightness < darkest || blendBrightness > brightest ? middle : blend;
 }
 #endif
 

@@ -166,6 +166,79 @@ TEST_F(RenderedPictureTest, SlantedEdgesAreSmoothedAndFlatPartsAreLeftAlone) {
     }
 }
 
+// How much of each pixel of a `size` square the box's outline covers, worked out from its corners with many samples a
+// pixel, or with one in the middle when `samples` is 1.
+std::vector<float> CoverOfBox(const Camera& camera, const MeshNode& box, int size, int samples) {
+    std::vector<Vec2> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local((corner & 1) ? 1.5f : -1.5f, (corner & 2) ? 1.5f : -1.5f, (corner & 4) ? 1.5f : -1.5f);
+        const Vec4 clip = camera.ViewProjection() * box.WorldMatrix() * Vec4(local, 1);
+        corners.emplace_back((clip.x / clip.w * 0.5f + 0.5f) * size, (0.5f - clip.y / clip.w * 0.5f) * size);
+    }
+    // The outline of a box is the hull of its corners: gift wrapping, from the leftmost.
+    std::vector<Vec2> hull;
+    std::size_t at = std::ranges::min_element(corners, {}, [](Vec2 p) { return p.x; }) - corners.begin();
+    do {
+        hull.push_back(corners[at]);
+        std::size_t next = (at + 1) % corners.size();
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 a = corners[next] - corners[at], b = corners[i] - corners[at];
+            if (a.x * b.y - a.y * b.x < 0) next = i;
+        }
+        at = next;
+    } while (corners[at] != hull.front() && hull.size() <= corners.size());
+    const auto inside = [&](Vec2 p) {
+        for (std::size_t i = 0; i < hull.size(); ++i) {
+            const Vec2 a = hull[(i + 1) % hull.size()] - hull[i], b = p - hull[i];
+            if (a.x * b.y - a.y * b.x < 0) return false;
+        }
+        return true;
+    };
+    std::vector<float> cover(std::size_t(size) * size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < samples; ++sy) {
+                for (int sx = 0; sx < samples; ++sx) {
+                    hits += inside({x + (sx + 0.5f) / samples, y + (sy + 0.5f) / samples});
+                }
+            }
+            cover[std::size_t(y) * size + x] = static_cast<float>(hits) / (samples * samples);
+        }
+    }
+    return cover;
+}
+
+// Smoothed, an outline comes close to what it covers of each pixel, against a clear background too: much closer than
+// one sample a pixel does, at the steep and the gentle slants alike, where a step runs for many pixels.
+TEST_F(RenderedPictureTest, SmoothedOutlinesComeCloseToWhatTheyCoverOfEachPixel) {
+    camera.viewport = {0, 0, 200, 200};
+    for (const Color background : {Color::Hex(0x0000FF), Color::Clear()}) {
+        camera.background = background;
+        for (const float degrees : {3.0f, 10.0f, 20.0f, 33.0f, 45.0f}) {
+            SCOPED_TRACE(fmt::format("background alpha {}, turned {} degrees", background.a, degrees));
+            box.rotation = FromEuler({0, 0, degrees});
+            CameraFeed feed;
+            const Bitmap frame = display.Capture([&](Painter& painter) {
+                painter.FillRect({0, 0, 200, 200}, Color::Black());
+                feed.Draw(painter, &camera, {0, 0, 200, 200});
+            });
+            const std::vector<float> exact = CoverOfBox(camera, box, 200, 16),
+                                     sampled = CoverOfBox(camera, box, 200, 1);
+            double smoothedError = 0, sampledError = 0;
+            int edge = 0;
+            for (std::size_t i = 0; i < exact.size(); ++i) {
+                if (exact[i] == sampled[i] && (exact[i] == 0 || exact[i] == 1)) continue;
+                ++edge;
+                smoothedError += std::abs(frame.pixels[i].r / 255.0 - exact[i]);
+                sampledError += std::abs(sampled[i] - exact[i]);
+            }
+            ASSERT_GT(edge, 300);
+            EXPECT_LT(smoothedError, 0.8 * sampledError);
+        }
+    }
+}
+
 // A print is smoothed once, when it is made, and laid exactly on the pixels it looks as the same scene does when it is
 // smoothed as it is drawn, see-through or grey too.
 TEST_F(RenderedPictureTest, APrintLaidOnItsPixelsLooksAsTheSceneSmoothedAsItIsDrawn) {
