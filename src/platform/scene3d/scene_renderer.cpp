@@ -151,7 +151,7 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
         const glm::ivec4 viewport(frame.x, static_cast<float>(texture.Height()) - frame.Max().y, frame.w, frame.h);
         const glm::ivec2 used = glm::min(size, target.Size());
         const std::optional<StillLayer::Plan> plan =
-            layer ? layer->PlanFor(list, viewport, used, texture, pictures) : std::nullopt;
+            layer ? layer->PlanFor(list, viewport, used, texture, pictures, target.LastUse()) : std::nullopt;
         if (!plan) {
             target.Begin(texture, list.background);
             glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -175,33 +175,30 @@ TextureRegion SceneRenderer::Render(Painter& painter, const RenderList& list, co
             target.End();
             return;
         }
-        // Nothing on top is drawn where the depth is nearest, outside the areas that are copied, nor outside the
-        // rectangle around them.
+        // Nothing on top is drawn outside the areas that are copied: the depth is nearest there, and the rectangle
+        // around them cuts the rest. The copies come first, before anything else is asked of the target.
         target.Attach(texture, plan->recomposed);
+        // Solid things write their depth over what is copied; what was last drawn may have left that off.
+        glDepthMask(GL_TRUE);
+        layer->CopyInto(plan->recomposed);
+        if (!renderer.nearestDepth) renderer.nearestDepth = std::make_unique<NearestDepth>();
+        renderer.nearestDepth->Draw(plan->guarded, target.Size());
         glm::ivec2 low(used), high(0);
         for (const StillLayer::Area& area : plan->recomposed) {
             low = glm::min(low, glm::ivec2(area));
             high = glm::max(high, glm::ivec2(area) + glm::ivec2(area.z, area.w));
         }
         glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-        glDepthMask(GL_TRUE);
-        glClearDepthf(0);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glClearDepthf(1);
-        if (!renderer.layerCopy) renderer.layerCopy = std::make_unique<LayerCopy>();
-        renderer.layerCopy->Draw(*layer, plan->recomposed, target.Size());
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         renderer.Draw(list, pictures, painter.Frame(), use, &plan->recomposedItems);
         target.End();
+        layer->Recomposed(target.LastUse());
         renderer.KeepMeshes(list, painter.Frame(), use);
     });
     return {.texture = &texture, .uv = {0, 1, 1, -1}, .rough = true};
 }
 
-SceneRenderer::LayerCopy::LayerCopy() : targetSize(program.Uniform("targetSize")) {
-    program.Use();
-    glUniform1i(program.Uniform("colour"), 0);
-    glUniform1i(program.Uniform("depth"), 1);
+SceneRenderer::NearestDepth::NearestDepth() : targetSize(program.Uniform("targetSize")) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glBindVertexArray(vertexArray);
@@ -211,12 +208,13 @@ SceneRenderer::LayerCopy::LayerCopy() : targetSize(program.Uniform("targetSize")
     glBindVertexArray(0);
 }
 
-SceneRenderer::LayerCopy::~LayerCopy() {
+SceneRenderer::NearestDepth::~NearestDepth() {
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void SceneRenderer::LayerCopy::Draw(const StillLayer& layer, std::span<const StillLayer::Area> areas, glm::ivec2 size) {
+void SceneRenderer::NearestDepth::Draw(std::span<const StillLayer::Area> areas, glm::ivec2 size) {
+    if (areas.empty()) return;
     corners.clear();
     for (const StillLayer::Area& area : areas) {
         const Vec2 low(area.x, area.y), high(area.x + area.z, area.y + area.w);
@@ -229,19 +227,15 @@ void SceneRenderer::LayerCopy::Draw(const StillLayer& layer, std::span<const Sti
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, layer.DepthTexture());
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, layer.Picture().Id());
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(Vec2)), corners.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
     glBindVertexArray(0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 std::size_t SceneRenderer::MeshesInGlMemory() {

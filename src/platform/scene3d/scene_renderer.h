@@ -64,18 +64,17 @@ private:
         std::optional<Uniforms> set;
     };
 
-    // Copies areas of a still layer into the bound target, colour and depth, in one go: a copy that changed the
-    // framebuffers would make software GL finish all that was asked before it, once for each area.
-    class LayerCopy {
+    // Makes the bound target's depth nearest in areas, all in one draw, so that nothing is drawn there after.
+    class NearestDepth {
     public:
-        LayerCopy();
-        LayerCopy(const LayerCopy&) = delete;
-        LayerCopy& operator=(const LayerCopy&) = delete;
-        ~LayerCopy();
-        void Draw(const StillLayer& layer, std::span<const StillLayer::Area> areas, glm::ivec2 targetSize);
+        NearestDepth();
+        NearestDepth(const NearestDepth&) = delete;
+        NearestDepth& operator=(const NearestDepth&) = delete;
+        ~NearestDepth();
+        void Draw(std::span<const StillLayer::Area> areas, glm::ivec2 targetSize);
 
     private:
-        GlProgram program{"layer_copy"};
+        GlProgram program{"nearest_depth"};
         int targetSize;
         unsigned vertexArray = 0, vertexBuffer = 0;
         std::vector<Vec2> corners;
@@ -100,7 +99,7 @@ private:
 
     Shader plainShader{""};
     Shader pictureShader{"#define PICTURE"};
-    std::unique_ptr<LayerCopy> layerCopy;
+    std::unique_ptr<NearestDepth> nearestDepth;
     std::map<std::weak_ptr<const Mesh>, Upload, std::owner_less<>> meshes;
     std::unique_ptr<SceneTarget> target;
     Work work;

@@ -6,20 +6,9 @@
 
 namespace torvane {
 
-SceneTarget::SceneTarget(glm::ivec2 size, Depth depth) : size(size) {
+SceneTarget::SceneTarget(glm::ivec2 size) : size(size) {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (depth == Depth::Sampled) {
-        glGenTextures(1, &depthTexture);
-        glBindTexture(GL_TEXTURE_2D, depthTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-        // Depths are read whole, texel by texel.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
-        return;
-    }
     glGenRenderbuffers(1, &depthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, size.x, size.y);
@@ -28,8 +17,7 @@ SceneTarget::SceneTarget(glm::ivec2 size, Depth depth) : size(size) {
 
 SceneTarget::~SceneTarget() {
     glDeleteFramebuffers(1, &framebuffer);
-    if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
-    if (depthTexture) glDeleteTextures(1, &depthTexture);
+    glDeleteRenderbuffers(1, &depthBuffer);
 }
 
 void SceneTarget::Begin(const Texture& texture, Color background) {
@@ -58,6 +46,8 @@ void SceneTarget::Attach(const Texture& texture, std::span<const glm::ivec4> cha
 }
 
 void SceneTarget::Bind(const Texture& texture) {
+    static std::uint64_t uses = 0;
+    lastUse = ++uses;
     const glm::ivec2 used = glm::min(glm::ivec2(texture.Width(), texture.Height()), size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
@@ -68,6 +58,24 @@ void SceneTarget::Bind(const Texture& texture) {
 void SceneTarget::End() const {
     // Left attached, the texture could never be freed.
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+}
+
+void SceneTarget::CopyInto(const Texture& texture, std::span<const glm::ivec4> areas) const {
+    GLint drawn = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+    // The scissor would cut a copy too, and turn it into a draw.
+    GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    for (const glm::ivec4& area : areas) {
+        const glm::ivec2 low(area), high = low + glm::ivec2(area.z, area.w);
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(drawn));
 }
 
 }  // namespace torvane

@@ -94,18 +94,20 @@ public:
 
     // Each tile that was not marked before goes into `newlyMarked` too, when that is given.
     void Mark(const StillLayer::Area& area, std::vector<int>* newlyMarked = nullptr) {
-        const int left = std::max(area.x, 0) / tile, bottom = std::max(area.y, 0) / tile;
-        const int right = std::min(area.x + area.z, used.x), top = std::min(area.y + area.w, used.y);
-        if (right <= 0 || top <= 0) return;
-        for (int row = bottom; row * tile < top; ++row) {
-            for (int column = left; column * tile < right; ++column) {
-                const std::size_t index = Index(column, row);
-                if (dirty[index]) continue;
-                dirty[index] = true;
-                ++count;
-                if (newlyMarked) newlyMarked->push_back(static_cast<int>(index));
-            }
-        }
+        ForEachTile(area, [&](std::size_t index) {
+            if (dirty[index]) return;
+            dirty[index] = true;
+            ++count;
+            if (newlyMarked) newlyMarked->push_back(static_cast<int>(index));
+        });
+    }
+
+    void Unmark(const StillLayer::Area& area) {
+        ForEachTile(area, [&](std::size_t index) {
+            if (!dirty[index]) return;
+            dirty[index] = false;
+            --count;
+        });
     }
 
     // Only the tiles under its triangles, for a large item that changed, such as the sea.
@@ -171,6 +173,17 @@ public:
     }
 
 private:
+    // Every tile that the area touches.
+    template <typename Visit>
+    void ForEachTile(const StillLayer::Area& area, const Visit& visit) const {
+        const int left = std::max(area.x, 0) / tile, bottom = std::max(area.y, 0) / tile;
+        const int right = std::min(area.x + area.z, used.x), top = std::min(area.y + area.w, used.y);
+        if (right <= 0 || top <= 0) return;
+        for (int row = bottom; row * tile < top; ++row) {
+            for (int column = left; column * tile < right; ++column) visit(Index(column, row));
+        }
+    }
+
     std::size_t Index(int column, int row) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
     }
@@ -197,7 +210,8 @@ StillLayer::StillLayer() = default;
 StillLayer::~StillLayer() = default;
 
 std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area viewport, glm::ivec2 used,
-                                                    const Texture& picture, std::span<const TextureRegion> pictures) {
+                                                    const Texture& picture, std::span<const TextureRegion> pictures,
+                                                    std::uint64_t targetUse) {
     const View now{used, viewport, list.viewProjection, list.eye, list.lighting, list.background};
     const bool sameView = view == now;
     stillViewFrames = sameView ? stillViewFrames + 1 : 0;
@@ -336,6 +350,22 @@ std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area
         } else {
             plan->recomposed = changes.Rectangles();
         }
+        // A picture recomposed whole is drawn whole, depth and all, and nothing needs to be made nearest.
+        if (!plan->recomposed.empty() && plan->recomposed.front() != everything) {
+            Tiles guard(used, kPictureTile);
+            if (targetUse != 0 && targetUse == guardedUse) {
+                for (const Area& area : lastRecomposed) guard.Mark(area);
+            } else {
+                guard.Mark(everything);
+            }
+            for (const Area& area : plan->recomposed) guard.Unmark(area);
+            plan->guarded = guard.Rectangles();
+        }
+        // With nothing recomposed, the target is not drawn into, and its depth stays as it was.
+        if (!plan->recomposed.empty()) {
+            lastRecomposed = plan->recomposed;
+            guardedUse = 0;
+        }
         plan->recomposedItems.resize(seen.size());
         for (std::size_t i = 0; i < seen.size(); ++i) {
             plan->recomposedItems[i] =
@@ -345,7 +375,7 @@ std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area
         }
         if (!texture) {
             texture = std::make_unique<Texture>(used.x, used.y);
-            target = std::make_unique<SceneTarget>(used, SceneTarget::Depth::Sampled);
+            target = std::make_unique<SceneTarget>(used);
         }
     }
     // Unused, the layer falls behind.
@@ -353,6 +383,7 @@ std::optional<StillLayer::Plan> StillLayer::PlanFor(const RenderList& list, Area
     composedInto = drawn ? picture.Id() : 0;
     if (!drawn) {
         for (Seen& entry : seen) entry.inLayer = false;
+        guardedUse = 0;
     }
     std::ranges::sort(seen, {}, &Seen::hash);
     return plan;
@@ -374,6 +405,8 @@ void StillLayer::Release() {
     seen.clear();
     drawn = false;
     composedInto = 0;
+    lastRecomposed.clear();
+    guardedUse = 0;
 }
 
 }  // namespace torvane

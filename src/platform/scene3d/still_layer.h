@@ -36,6 +36,10 @@ public:
         // anew, with the items on top that may cover those areas. Elsewhere it is as it was.
         std::vector<Area> recomposed;
         std::vector<bool> recomposedItems;
+        // Where the depth of the target that it is recomposed with is to be made nearest before anything is drawn on
+        // top, so that nothing is drawn outside `recomposed`: what the last plan recomposed there, when the target's
+        // depth is as that left it, or else all of the picture but `recomposed`.
+        std::vector<Area> guarded;
     };
 
     StillLayer();
@@ -47,14 +51,17 @@ public:
     // `pictures` are those that its items show, where they show one, as they will be drawn: an item whose picture's
     // texels are the same as in the last frame has not changed. Nothing when the layer cannot help, as when the camera
     // moved, and everything is to be drawn at once.
+    // `targetUse` is the last use of the target that the picture is to be recomposed with (SceneTarget::LastUse).
     std::optional<Plan> PlanFor(const RenderList& list, Area viewport, glm::ivec2 used, const Texture& picture,
-                                std::span<const TextureRegion> pictures = {});
+                                std::span<const TextureRegion> pictures = {}, std::uint64_t targetUse = 0);
+    // After a plan was recomposed, with its target's last use: nearest everywhere but where it recomposed.
+    void Recomposed(std::uint64_t targetUse) { guardedUse = targetUse; }
     // Draws into the layer from here on, in one area of it, which it clears.
     void Begin(Area area, Color background);
     void End();
-    // What it holds, from the bottom left, to be copied with the depth that it was drawn with.
-    const Texture& Picture() const { return *texture; }
-    unsigned DepthTexture() const { return target->DepthTexture(); }
+    // Copies what it holds in `areas`, with the depth that it was drawn with, into the framebuffer bound for drawing
+    // (SceneTarget::CopyInto).
+    void CopyInto(std::span<const Area> areas) const { target->CopyInto(*texture, areas); }
     // Its memory, for a view that is no longer shown.
     void Release();
 
@@ -93,6 +100,10 @@ private:
     bool drawn = false;
     // The picture that the last frame's plan was carried out in, which holds what it gave.
     unsigned composedInto = 0;
+    // Where the last plan recomposed the picture, and the use of its target that left the depth nearest elsewhere; 0
+    // when none did.
+    std::vector<Area> lastRecomposed;
+    std::uint64_t guardedUse = 0;
     // Items of the last frame, by hash.
     std::vector<Seen> seen;
     std::unique_ptr<Texture> texture;

@@ -126,6 +126,66 @@ TEST_F(StillLayerTest, TheWindowDrawsTheViewAgainOnlyAroundWhatChanged) {
     EXPECT_EQ(mostWhileStill, 0);
 }
 
+// What lies on top is drawn again only inside the areas that changed, from one frame to the next and after another
+// view drew into the depth they share: two boxes drive at either side of a see-through sheet over the street, which
+// would be laid twice between them.
+TEST_F(StillLayerTest, WhatLiesOnTopIsDrawnAgainOnlyWhereThePictureChanged) {
+    // More of the street that stands still, so that the layer pays for itself while the boxes drive.
+    for (const float x : {-6.0f, 6.0f}) {
+        for (const float z : {-5.0f, 7.0f}) {
+            world.Add<MeshNode>(MeshBuilder().Paint(0x6FA86A).Block({x, 0, z}, {2, 0.5f, 2}).Build());
+        }
+    }
+    MeshNode& sheet = world.Add<MeshNode>(MeshBuilder().Paint(0xFFFFFF).Ground({0, 0.02f, 0}, {24, 24}).Build());
+    sheet.MaterialAt().tint = Color::Hex(0x3050A0).WithAlpha(0.4f);
+    MeshNode& left = world.Add<MeshNode>(MeshBuilder().Paint(0xE04040).Block(Vec3(0), {1, 1, 1}).Build());
+    MeshNode& right = world.Add<MeshNode>(MeshBuilder().Paint(0x40E040).Block(Vec3(0), {1, 1, 1}).Build());
+    // Sees only the sky, and leaves the farthest depth everywhere.
+    Camera& sky = world.Add<Camera>(Vec3(0, -20, 0));
+    sky.LookAt({0, -40, 0.1f});
+    const auto drive = [&](int frame) {
+        const float along = 0.12f * static_cast<float>(frame % 25);
+        left.position = {-3, 0, -4 + along};
+        right.position = {3, 0, -1 - along};
+    };
+    const auto shoot = [&](CameraFeed& feed, Camera& seen) {
+        return display.Capture([&](Painter& painter) { feed.Draw(painter, &seen, kView); });
+    };
+    struct Case {
+        const char* between;
+        Camera* other;
+    };
+    for (const Case& test : {Case{"nothing", nullptr}, Case{"a view of the sky", &sky}}) {
+        SCOPED_TRACE(std::string("drawn between frames: ") + test.between);
+        CameraFeed followed;
+        std::vector<Bitmap> frames;
+        std::int64_t trianglesOfTheLastFrame = 0;
+        for (int frame = 0; frame < 50; ++frame) {
+            drive(frame);
+            const std::int64_t before = SceneRenderer::WorkDone().triangles;
+            frames.push_back(shoot(followed, camera));
+            trianglesOfTheLastFrame = SceneRenderer::WorkDone().triangles - before;
+            if (test.other) {
+                CameraFeed other;
+                shoot(other, *test.other);
+            }
+        }
+        for (int frame = 30; frame < 50; ++frame) {
+            drive(frame);
+            CameraFeed fresh;
+            const std::int64_t before = SceneRenderer::WorkDone().triangles;
+            const Bitmap anew = shoot(fresh, camera);
+            // The layer was in use.
+            if (frame == 49) {
+                EXPECT_LT(trianglesOfTheLastFrame, SceneRenderer::WorkDone().triangles - before);
+            }
+            int differing = 0;
+            for (std::size_t i = 0; i < anew.pixels.size(); ++i) differing += frames[frame].pixels[i] != anew.pixels[i];
+            EXPECT_EQ(differing, 0) << "frame " << frame;
+        }
+    }
+}
+
 // A sign of two slots, one of which blinks and at last turns to glass: the still slot joins the layer, the blinking one
 // must stay out of it, or it would show through itself.
 TEST_F(StillLayerTest, APartThatChangesStaysOutOfTheLayerWhileTheRestOfItsMeshJoins) {

@@ -1,0 +1,5 @@
+// Only the depth is drawn.
+precision mediump float;
+
+void main() {
+}
