@@ -26,16 +26,32 @@ float Brightness(vec4 c) {
     return dot(c.rgb, vec3(0.299, 0.587, 0.114)) + (1.0 - c.a) * 0.5;
 }
 
+vec4 Texel(ivec2 size, ivec2 at) {
+    return texelFetch(picture, clamp(at, ivec2(0), size - 1), 0);
+}
+
+// What lies at `at`, in texels, filtered across an edge that runs along x, or else along y, and taken from the nearest
+// texel along it. Across the edge is where the blend stands in for what the edge covers of each pixel; and two texels
+// cost half of what a filtered read costs, which is four.
+vec4 AcrossEdge(ivec2 size, vec2 at, bool runsAlongX) {
+    vec2 lower = floor(at - 0.5);
+    vec2 weight = at - 0.5 - lower;
+    ivec2 nearest = ivec2(floor(at));
+    ivec2 first = runsAlongX ? ivec2(nearest.x, lower.y) : ivec2(lower.x, nearest.y);
+    ivec2 second = first + (runsAlongX ? ivec2(0, 1) : ivec2(1, 0));
+    return mix(Texel(size, first), Texel(size, second), runsAlongX ? weight.y : weight.x);
+}
+
 vec4 Smoothed(vec2 uv) {
     ivec2 size = textureSize(picture, 0);
-    vec2 texel = 1.0 / vec2(size);
-    ivec2 at = ivec2(uv * vec2(size));
+    vec2 position = uv * vec2(size);
+    ivec2 at = ivec2(position);
     // Whole texels, which need no filtering: the middle too, as a filtered read costs four.
-    float lowerLeft = Brightness(texelFetch(picture, clamp(at + ivec2(-1, -1), ivec2(0), size - 1), 0));
-    float lowerRight = Brightness(texelFetch(picture, clamp(at + ivec2(1, -1), ivec2(0), size - 1), 0));
-    float upperLeft = Brightness(texelFetch(picture, clamp(at + ivec2(-1, 1), ivec2(0), size - 1), 0));
-    float upperRight = Brightness(texelFetch(picture, clamp(at + ivec2(1, 1), ivec2(0), size - 1), 0));
-    vec4 middle = texelFetch(picture, clamp(at, ivec2(0), size - 1), 0);
+    float lowerLeft = Brightness(Texel(size, at + ivec2(-1, -1)));
+    float lowerRight = Brightness(Texel(size, at + ivec2(1, -1)));
+    float upperLeft = Brightness(Texel(size, at + ivec2(-1, 1)));
+    float upperRight = Brightness(Texel(size, at + ivec2(1, 1)));
+    vec4 middle = Texel(size, at);
     float m = Brightness(middle);
     float darkest = min(m, min(min(lowerLeft, lowerRight), min(upperLeft, upperRight)));
     float brightest = max(m, max(max(lowerLeft, lowerRight), max(upperLeft, upperRight)));
@@ -46,12 +62,14 @@ vec4 Smoothed(vec2 uv) {
                       (lowerLeft + upperLeft) - (lowerRight + upperRight));
     float reduction = max((lowerLeft + lowerRight + upperLeft + upperRight) * 0.25 * kDarkReduction, kLeastReduction);
     along /= min(abs(along.x), abs(along.y)) + reduction;
-    along = clamp(along, vec2(-kLongestBlend), vec2(kLongestBlend)) * texel;
+    vec2 reach = clamp(along, vec2(-kLongestBlend), vec2(kLongestBlend)) * 0.5;
 
-    // Half the texel itself and a quarter each of two filtered reads far along the edge: a software renderer pays for
-    // every read in every pixel, edge or not, and two more reads near the middle brought the edge no closer to what it
-    // covers of each pixel.
-    vec4 blend = middle * 0.5 + 0.25 * (texture(picture, uv - along * 0.5) + texture(picture, uv + along * 0.5));
+    // Half the texel itself and a quarter each of two reads far along the edge: a software renderer pays for every read
+    // in every pixel, edge or not, and two more reads near the middle brought the edge no closer to what it covers of
+    // each pixel.
+    bool runsAlongX = abs(reach.x) >= abs(reach.y);
+    vec4 far = AcrossEdge(size, position - reach, runsAlongX) + AcrossEdge(size, position + reach, runsAlongX);
+    vec4 blend = middle * 0.5 + far * 0.25;
     // The blend crossed another edge.
     float blendBrightness = Brightness(blend);
     return blendBrightness < darkest || blendBrightness > brightest ? middle : blend;
