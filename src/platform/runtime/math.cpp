@@ -13,6 +13,19 @@ std::optional<Color> Color::Parse(std::string_view text) {
     return text.size() == 7 ? Hex(bits) : Hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255.0f);
 }
 
+std::vector<Rect> Rect::Without(const Rect& hole) const {
+    if (IsEmpty()) return {};
+    const Rect cut = Intersection(hole);
+    if (cut.IsEmpty()) return {*this};
+    std::vector<Rect> parts;
+    for (const Rect& part :
+         {Between(Min(), {Max().x, cut.y}), Between({x, cut.Max().y}, Max()), Between({x, cut.y}, {cut.x, cut.Max().y}),
+          Between({cut.Max().x, cut.y}, {Max().x, cut.Max().y})}) {
+        if (!part.IsEmpty()) parts.push_back(part);
+    }
+    return parts;
+}
+
 Rect Transform2D::Apply(const Rect& rect) const {
     return Rect::Around(Apply(rect.Center()), glm::abs(axisX) * rect.w + glm::abs(axisY) * rect.h);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -82,6 +83,9 @@ struct Rect {
     Rect Intersection(const Rect& other) const {
         return Between(glm::max(Min(), other.Min()), glm::min(Max(), other.Max()));
     }
+    // What lies outside `hole`, in at most four rectangles that do not overlap: the rows above and below it whole, and
+    // the parts beside it.
+    std::vector<Rect> Without(const Rect& hole) const;
     bool operator==(const Rect&) const = default;
 };
 

@@ -6,7 +6,7 @@
 
 namespace torvane {
 
-void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float cornerRadius) {
+void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float cornerRadius, const Rect& hidden) {
     const Rect exact = painter.state.transform.Apply(rect);
     const Rect whole = Rect::Between(glm::round(exact.Min()), glm::round(exact.Min()) + glm::round(exact.Size()));
     const Rect clip = Rect::Between(glm::floor(painter.state.clip.Min()), glm::ceil(painter.state.clip.Max()));
@@ -28,7 +28,14 @@ void CameraFeed::Draw(Painter& painter, Camera* camera, const Rect& rect, float 
         picture = {.texture = texture.get(), .uv = uv, .rough = true, .opaque = camera->background.a >= 1};
     }
     const Rect placed = Rect::Between(rect.Min() + share.Min() * rect.Size(), rect.Min() + share.Max() * rect.Size());
-    painter.DrawTexture(picture, placed, Color::White(), cornerRadius);
+    if (hidden.IsEmpty()) return painter.DrawTexture(picture, placed, Color::White(), cornerRadius);
+    // Smoothing a picture costs far more than drawing what covers it, so what is hidden is not drawn at all.
+    const Rect wholeClip = painter.state.clip;
+    for (const Rect& part : wholeClip.Without(hidden)) {
+        painter.state.clip = part;
+        painter.DrawTexture(picture, placed, Color::White(), cornerRadius);
+    }
+    painter.state.clip = wholeClip;
 }
 
 void CameraFeed::Release() {

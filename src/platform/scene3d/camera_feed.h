@@ -14,8 +14,9 @@ class Painter;
 
 class CameraFeed {
 public:
-    // Without an active camera the last picture stays, so that a screen can fade out after its scene is cleared.
-    void Draw(Painter& painter, Camera* camera, const Rect& rect, float cornerRadius = 0);
+    // Without an active camera the last picture stays, so that a screen can fade out after its scene is cleared. The
+    // picture is drawn everywhere in the painter's clip but in `hidden`, pixels that something opaque covers.
+    void Draw(Painter& painter, Camera* camera, const Rect& rect, float cornerRadius = 0, const Rect& hidden = {});
     // Gives up the picture and its memory, for a view that is no longer shown.
     void Release();
 

@@ -60,16 +60,35 @@ Camera* SceneView::ViewCamera() {
 
 void SceneView::Draw(Painter& painter) {
     const Rect clip = painter.state.clip;
-    if (!covers.empty()) painter.state.clip = Uncovered(painter);
-    feed.Draw(painter, ViewCamera(), LocalRect(), CornerRadius());
+    Rect hidden;
+    if (const std::optional<Transform2D> canvasToPixels = CanvasToPixels(painter); canvasToPixels && !covers.empty()) {
+        painter.state.clip = Uncovered(painter.state.clip, *canvasToPixels);
+        hidden = Hidden(painter.state.clip, *canvasToPixels);
+    }
+    feed.Draw(painter, ViewCamera(), LocalRect(), CornerRadius(), hidden);
     painter.state.clip = clip;
 }
 
-Rect SceneView::Uncovered(const Painter& painter) const {
+std::optional<Transform2D> SceneView::CanvasToPixels(const Painter& painter) const {
     const std::optional<Transform2D> canvasToLocal = LocalToCanvas().Inverse();
-    if (!canvasToLocal) return painter.state.clip;
-    const Transform2D canvasToPixels = painter.state.transform * *canvasToLocal;
-    Vec2 top = painter.state.clip.Min(), bottom = painter.state.clip.Max();
+    if (!canvasToLocal) return std::nullopt;
+    return painter.state.transform * *canvasToLocal;
+}
+
+Rect SceneView::Hidden(const Rect& shown, const Transform2D& canvasToPixels) const {
+    Rect hidden;
+    for (const Handle<Widget>& cover : covers) {
+        if (!cover) continue;
+        // A pixel less on each side, for the soft edges of the cover.
+        const Rect part =
+            canvasToPixels.Apply(cover->OpaqueCanvasRect(Widget::Across::TopToBottom)).Inset(1).Intersection(shown);
+        if (!part.IsEmpty() && part.w * part.h > hidden.w * hidden.h) hidden = part;
+    }
+    return hidden;
+}
+
+Rect SceneView::Uncovered(const Rect& clip, const Transform2D& canvasToPixels) const {
+    Vec2 top = clip.Min(), bottom = clip.Max();
     // Each cut moves an edge past a cover's far side, so this ends.
     for (bool cut = true; cut && top.y < bottom.y;) {
         cut = false;
@@ -88,7 +107,7 @@ Rect SceneView::Uncovered(const Painter& painter) const {
     }
     if (top.y >= bottom.y) return {};
     // A pixel more on each side, for the soft edges of the covers.
-    return Rect::Between(top - Vec2(0, 1), bottom + Vec2(0, 1)).Intersection(painter.state.clip);
+    return Rect::Between(top - Vec2(0, 1), bottom + Vec2(0, 1)).Intersection(clip);
 }
 
 bool SceneView::OnPinch(float factor) {

@@ -17,7 +17,8 @@ public:
 
     void SetCamera(Camera* value);
     // A widget drawn over the view. Wherever its background is wholly opaque across the view's width and shuts off its
-    // top or bottom, alone or with other covers, the view is neither rendered nor drawn.
+    // top or bottom, alone or with other covers, the view is neither rendered nor drawn; elsewhere, what its background
+    // surely hides is not drawn.
     void CoveredBy(Widget& cover) { covers.emplace_back(cover); }
     // Its viewport is up to date when this returns. Null when there is none.
     Camera* ViewCamera();
@@ -45,8 +46,13 @@ private:
 
     // The collider that a touch there reaches, if any.
     Collider* ColliderAt(Vec2 canvasPoint);
-    // The part of the painter's clip that no cover hides, in pixels.
-    Rect Uncovered(const Painter& painter) const;
+    // From the canvas to the painter's pixels. Nothing when the view is squashed flat.
+    std::optional<Transform2D> CanvasToPixels(const Painter& painter) const;
+    // The part of the painter's clip, in pixels, that no cover hides by shutting off the view's top or bottom.
+    Rect Uncovered(const Rect& clip, const Transform2D& canvasToPixels) const;
+    // The largest part of what is shown that a cover hides all the same, such as the middle of the rows beside the
+    // rounded corners of a sheet: the picture is drawn only around it.
+    Rect Hidden(const Rect& shown, const Transform2D& canvasToPixels) const;
 
     Handle<Camera> camera;
     CameraFeed feed;

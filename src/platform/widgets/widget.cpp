@@ -242,12 +242,14 @@ Rect Widget::CanvasRect() const {
     return transform.Apply(LocalRect());
 }
 
-Rect Widget::OpaqueCanvasRect() const {
+Rect Widget::OpaqueCanvasRect(Across across) const {
     if (!IsActiveInHierarchy() || fill.a < 1 || fillBottom.a < 1) return {};
     const Transform2D transform = LocalToCanvas();
     if (transform.axisX.y != 0 || transform.axisY.x != 0 || transform.axisX.x <= 0 || transform.axisY.y <= 0) return {};
-    const float corner = std::min(radius, std::min(frame.w, frame.h) / 2) * transform.axisY.y;
-    Rect opaque = transform.Apply(LocalRect()).Inset({0, corner, 0, corner});
+    const float corner = std::min(radius, std::min(frame.w, frame.h) / 2);
+    const Insets corners =
+        across == Across::SideToSide ? Insets(0, corner * transform.axisY.y) : Insets(corner * transform.axisX.x, 0);
+    Rect opaque = transform.Apply(LocalRect()).Inset(corners);
     for (const Widget* widget = this; widget; widget = widget->parentWidget) {
         if (widget->alpha < 1 || widget->host) return {};
         if (widget->clips && widget != this) opaque = opaque.Intersection(widget->CanvasRect());

@@ -123,9 +123,11 @@ public:
     Rect CanvasRect() const;
     Vec2 CanvasCenter() const { return CanvasRect().Center(); }
     // The band of the canvas in which its own background is drawn wholly opaque, from side to side: its rectangle
-    // without the rows of its rounded corners and without what clipping parents cut off. Empty when it is inactive,
-    // faded, turned, drawn in another layer or without an opaque background.
-    Rect OpaqueCanvasRect() const;
+    // without the rows of its rounded corners and without what clipping parents cut off; or from top to bottom, without
+    // the columns of its rounded corners. Empty when it is inactive, faded, turned, drawn in another layer or without
+    // an opaque background.
+    enum class Across { SideToSide, TopToBottom };
+    Rect OpaqueCanvasRect(Across across = Across::SideToSide) const;
     // The Position() that would put its centre there.
     Vec2 PositionFor(Vec2 canvasPoint) const;
     void SetCanvasCenter(Vec2 canvasPoint) { position = PositionFor(canvasPoint); }

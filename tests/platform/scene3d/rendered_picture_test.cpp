@@ -239,6 +239,36 @@ TEST_F(RenderedPictureTest, SmoothedOutlinesComeCloseToWhatTheyCoverOfEachPixel)
     }
 }
 
+// Under something opaque, a live picture is neither smoothed nor drawn; around it, it is as it is when all of it is.
+TEST_F(RenderedPictureTest, AFeedLeavesOutWhatIsHiddenAndDrawsTheRestAsWhole) {
+    camera.viewport = {0, 0, 200, 200};
+    camera.background = Color::Hex(0x0000FF);
+    box.rotation = FromEuler({0, 0, 20});
+    const auto frame = [&](const Rect& hidden) {
+        CameraFeed feed;
+        return display.Capture([&](Painter& painter) {
+            painter.FillRect({0, 0, 200, 200}, Color::Black());
+            feed.Draw(painter, &camera, {0, 0, 200, 200}, 0, hidden);
+        });
+    };
+    const Bitmap whole = frame({});
+    const std::vector<std::pair<const char*, Rect>> cases{{"the middle of the foot", {30, 180, 140, 20}},
+                                                          {"a hole over the box", {60, 60, 80, 80}},
+                                                          {"all of it", {-10, -10, 300, 300}},
+                                                          {"nothing", {}}};
+    for (const auto& [what, hidden] : cases) {
+        const Bitmap drawn = frame(hidden);
+        int wrong = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const bool covered = hidden.Contains({x + 0.5f, y + 0.5f});
+                wrong += drawn.At(x, y) != (covered ? Pixel(0, 0, 0, 255) : whole.At(x, y));
+            }
+        }
+        EXPECT_EQ(wrong, 0) << what;
+    }
+}
+
 // A print is smoothed once, when it is made, and laid exactly on the pixels it looks as the same scene does when it is
 // smoothed as it is drawn, see-through or grey too.
 TEST_F(RenderedPictureTest, APrintLaidOnItsPixelsLooksAsTheSceneSmoothedAsItIsDrawn) {

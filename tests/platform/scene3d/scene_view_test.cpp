@@ -111,6 +111,26 @@ TEST_F(CoveredSceneViewTest, RowsThatOpaqueCoversShutOffAreNotRenderedAndTheRest
     for (const int y : {20, 300, 460}) EXPECT_FALSE(IsRed(kept.At(135, y))) << y;
 }
 
+// Between a sheet's round corners the sheet hides the view, which is drawn only beside them there: the corners show it.
+// Put under the view, the sheet shows where the view was left out.
+TEST_F(CoveredSceneViewTest, BesideASheetsRoundCornersTheViewShowsAndBetweenThemItIsLeftOut) {
+    world.Add<MeshNode>(MeshBuilder().Paint(0xFF0000).Unlit().Box(Vec3(0), {80, 80, 1}).Build());
+    // Its corners are 10 pixels round here, and its top is row 240.
+    Widget& sheet = Cover({0, 0.5f}, {1, 1}, 40);
+    for (const bool under : {false, true}) {
+        SCOPED_TRACE(under ? "under the view" : "over the view");
+        sheet.SetSiblingIndex(under ? 0 : 1);
+        const Bitmap frame = Frame();
+        for (const int x : {0, 1, 268, 269}) EXPECT_TRUE(IsRed(frame.At(x, 241))) << x;
+        for (const int x : {20, 135, 250}) {
+            EXPECT_TRUE(IsRed(frame.At(x, 238))) << x;
+            EXPECT_EQ(frame.At(x, 245), Pixel(0, 255, 0, 255)) << x;
+        }
+        // Below the corners' rows the view is not even rendered.
+        EXPECT_EQ(frame.At(135, 300), Pixel(0, 255, 0, 255));
+    }
+}
+
 TEST_F(CoveredSceneViewTest, CoversThatLetTheViewShowThroughOrLeaveItsSidesOpenHideNothing) {
     Widget& faint = Cover({0, 0.5f}, {1, 1}, 0, 0.5f);
     Widget& narrow = Cover({0.1f, 0}, {1, 0.4f});

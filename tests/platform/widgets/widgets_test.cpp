@@ -206,6 +206,7 @@ TEST_F(WidgetsTest, AWidgetIsOpaqueOnlyWhereItsBackgroundSurelyPaintsEveryPixel)
     Widget& sheet = clip.Add<Widget>().Span({0, 0.5f}, {1, 1}).Background(Color::White(), 40);
     const Rect full = sheet.CanvasRect();
     EXPECT_EQ(sheet.OpaqueCanvasRect(), full.Inset({0, 40, 0, 40}));
+    EXPECT_EQ(sheet.OpaqueCanvasRect(Widget::Across::TopToBottom), full.Inset({40, 0, 40, 0}));
 
     sheet.SetPosition({0, -1500});
     EXPECT_EQ(sheet.OpaqueCanvasRect().y, 100) << "the clipping parent cuts it";
@@ -221,6 +222,7 @@ TEST_F(WidgetsTest, AWidgetIsOpaqueOnlyWhereItsBackgroundSurelyPaintsEveryPixel)
     for (const auto& [what, spoil] : spoilers) {
         spoil(true);
         EXPECT_TRUE(sheet.OpaqueCanvasRect().IsEmpty()) << what;
+        EXPECT_TRUE(sheet.OpaqueCanvasRect(Widget::Across::TopToBottom).IsEmpty()) << what;
         spoil(false);
         EXPECT_EQ(sheet.OpaqueCanvasRect(), full.Inset({0, 40, 0, 40})) << what;
     }
