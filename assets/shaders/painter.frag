@@ -10,7 +10,9 @@ out vec4 result;
 #ifdef SMOOTHED
 // A 3D picture is drawn with one sample a pixel, and its edges are smoothed as it is shown: where the brightness of a
 // texel's four diagonal neighbours shows an edge, it is blended with others along the edge. Colours are premultiplied,
-// so that an outline against a clear background is smoothed too.
+// so that an outline against a clear background is smoothed too. It reads whole texels, through a sampler that takes
+// the nearest and clamps to the edge: that costs less than fetching a texel and clamping its place here, and a filtered
+// read costs four.
 
 // How far along an edge it blends, in texels.
 const float kLongestBlend = 8.0;
@@ -26,32 +28,29 @@ float Brightness(vec4 c) {
     return dot(c.rgb, vec3(0.299, 0.587, 0.114)) + (1.0 - c.a) * 0.5;
 }
 
-vec4 Texel(ivec2 size, ivec2 at) {
-    return texelFetch(picture, clamp(at, ivec2(0), size - 1), 0);
-}
-
 // What lies at `at`, in texels, filtered across an edge that runs along x, or else along y, and taken from the nearest
 // texel along it. Across the edge is where the blend stands in for what the edge covers of each pixel; and two texels
 // cost half of what a filtered read costs, which is four.
-vec4 AcrossEdge(ivec2 size, vec2 at, bool runsAlongX) {
+vec4 AcrossEdge(vec2 texel, vec2 at, bool runsAlongX) {
     vec2 lower = floor(at - 0.5);
     vec2 weight = at - 0.5 - lower;
-    ivec2 nearest = ivec2(floor(at));
-    ivec2 first = runsAlongX ? ivec2(nearest.x, lower.y) : ivec2(lower.x, nearest.y);
-    ivec2 second = first + (runsAlongX ? ivec2(0, 1) : ivec2(1, 0));
-    return mix(Texel(size, first), Texel(size, second), runsAlongX ? weight.y : weight.x);
+    vec2 nearest = floor(at);
+    // The middles of the two texels.
+    vec2 first = (runsAlongX ? vec2(nearest.x, lower.y) : vec2(lower.x, nearest.y)) + 0.5;
+    vec2 second = first + (runsAlongX ? vec2(0.0, 1.0) : vec2(1.0, 0.0));
+    return mix(textureLod(picture, first * texel, 0.0), textureLod(picture, second * texel, 0.0),
+               runsAlongX ? weight.y : weight.x);
 }
 
 vec4 Smoothed(vec2 uv) {
-    ivec2 size = textureSize(picture, 0);
-    vec2 position = uv * vec2(size);
-    ivec2 at = ivec2(position);
-    // Whole texels, which need no filtering: the middle too, as a filtered read costs four.
-    float lowerLeft = Brightness(Texel(size, at + ivec2(-1, -1)));
-    float lowerRight = Brightness(Texel(size, at + ivec2(1, -1)));
-    float upperLeft = Brightness(Texel(size, at + ivec2(-1, 1)));
-    float upperRight = Brightness(Texel(size, at + ivec2(1, 1)));
-    vec4 middle = Texel(size, at);
+    vec2 size = vec2(textureSize(picture, 0));
+    vec2 texel = 1.0 / size;
+    vec2 position = uv * size;
+    float lowerLeft = Brightness(textureLodOffset(picture, uv, 0.0, ivec2(-1, -1)));
+    float lowerRight = Brightness(textureLodOffset(picture, uv, 0.0, ivec2(1, -1)));
+    float upperLeft = Brightness(textureLodOffset(picture, uv, 0.0, ivec2(-1, 1)));
+    float upperRight = Brightness(textureLodOffset(picture, uv, 0.0, ivec2(1, 1)));
+    vec4 middle = textureLod(picture, uv, 0.0);
     float m = Brightness(middle);
     float darkest = min(m, min(min(lowerLeft, lowerRight), min(upperLeft, upperRight)));
     float brightest = max(m, max(max(lowerLeft, lowerRight), max(upperLeft, upperRight)));
@@ -68,7 +67,7 @@ vec4 Smoothed(vec2 uv) {
     // in every pixel, edge or not, and two more reads near the middle brought the edge no closer to what it covers of
     // each pixel.
     bool runsAlongX = abs(reach.x) >= abs(reach.y);
-    vec4 far = AcrossEdge(size, position - reach, runsAlongX) + AcrossEdge(size, position + reach, runsAlongX);
+    vec4 far = AcrossEdge(texel, position - reach, runsAlongX) + AcrossEdge(texel, position + reach, runsAlongX);
     vec4 blend = middle * 0.5 + far * 0.25;
     // The blend crossed another edge.
     float blendBrightness = Brightness(blend);

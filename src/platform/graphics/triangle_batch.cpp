@@ -139,6 +139,10 @@ bool IsOpaque(Shading shading) {
     return shading == Shading::Opaque || shading == Shading::SmoothedOpaque;
 }
 
+bool IsSmoothed(Shading shading) {
+    return shading == Shading::Smoothed || shading == Shading::SmoothedOpaque || shading == Shading::SmoothedGrey;
+}
+
 float AreaOf(std::span<const Rect> rects) {
     float area = 0;
     for (const Rect& rect : rects) area += rect.w * rect.h;
@@ -167,6 +171,7 @@ TriangleBatch::TriangleBatch() {
 }
 
 TriangleBatch::~TriangleBatch() {
+    if (texelSampler) glDeleteSamplers(1, &texelSampler);
     if (textureFramebuffer) glDeleteFramebuffers(1, &textureFramebuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
@@ -203,6 +208,7 @@ void TriangleBatch::RestoreGl() {
     glBlendEquation(GL_FUNC_ADD);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, 0);
 }
 
 void TriangleBatch::ReleaseGl() {
@@ -211,6 +217,18 @@ void TriangleBatch::ReleaseGl() {
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
+    glBindSampler(0, 0);
+}
+
+void TriangleBatch::BindTexelSampler(bool wanted) {
+    if (wanted && !texelSampler) {
+        glGenSamplers(1, &texelSampler);
+        glSamplerParameteri(texelSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(texelSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(texelSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(texelSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glBindSampler(0, wanted ? texelSampler : 0);
 }
 
 void TriangleBatch::Flush() {
@@ -427,11 +445,8 @@ std::vector<Rect> TriangleBatch::ChangedSinceShown(const std::vector<std::uint64
             add(PixelsOfCall(call));
             continue;
         }
-        const bool smoothed = call.brush.shading == Shading::Smoothed ||
-                              call.brush.shading == Shading::SmoothedOpaque ||
-                              call.brush.shading == Shading::SmoothedGrey;
         // How far around a texel its colour spreads as it is drawn: filtered between texels, or smoothed.
-        const float reach = call.copiedFrom ? 0 : smoothed ? kSmoothingReach : 1;
+        const float reach = call.copiedFrom ? 0 : IsSmoothed(call.brush.shading) ? kSmoothingReach : 1;
         for (const glm::ivec4& area : *texels) {
             const Rect grown = Rect{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.z),
                                     static_cast<float>(area.w)}
@@ -493,6 +508,7 @@ void TriangleBatch::Draw(const Call& call, std::span<const Rect> scissors) {
     ProgramFor(call.brush.shading).Use();
     (IsOpaque(call.brush.shading) ? glDisable : glEnable)(GL_BLEND);
     if (call.brush.texture) glBindTexture(GL_TEXTURE_2D, call.brush.texture->Id());
+    BindTexelSampler(IsSmoothed(call.brush.shading));
     glEnable(GL_SCISSOR_TEST);
     const auto vertices = std::span(frame.vertices).subspan(call.firstVertex, call.vertexCount);
     const auto indices = std::span(frame.indices).subspan(call.firstIndex, call.indexCount);
@@ -575,6 +591,7 @@ void TriangleBatch::Smooth(const Texture& rough, const Texture& into, std::span<
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glBindTexture(GL_TEXTURE_2D, rough.Id());
+    BindTexelSampler(true);
     for (const glm::ivec4& area : areas) {
         const glm::ivec2 low = glm::clamp(glm::ivec2(area), glm::ivec2(0), size);
         const glm::ivec2 high = glm::clamp(glm::ivec2(area) + glm::ivec2(area.z, area.w), low, size);

@@ -111,6 +111,9 @@ private:
     // Into each of the scissors, which lie within the call's own.
     void Draw(const Call& call, std::span<const Rect> scissors);
     void DrawTriangles(std::span<const BatchVertex> someVertices, std::span<const unsigned> someIndices);
+    // The smoothing reads whole texels, clamped to the edge, which a sampler does for less than the shader can; a
+    // filtered read of four texels at a texel's middle gives the same colour at four times the cost.
+    void BindTexelSampler(bool wanted);
     const GlProgram& ProgramFor(Shading shading);
     const GlProgram& MadeWhenNeeded(std::unique_ptr<GlProgram>& program, std::string_view defines);
     static void SetPixelSize(const GlProgram& program, Vec2 size);
@@ -119,7 +122,7 @@ private:
     // Made when first needed: the first frame draws only through textures, and most games start without anything grey.
     std::unique_ptr<GlProgram> plainProgram, smoothedProgram, greyProgram, smoothedGreyProgram, smoothingProgram;
     // For drawing into a texture and reading from one.
-    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, textureFramebuffer = 0;
+    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, textureFramebuffer = 0, texelSampler = 0;
     int framebuffer = 0;
     Vec2 pixelSize{0};
 

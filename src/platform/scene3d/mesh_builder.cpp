@@ -213,14 +213,14 @@ MeshBuilder& MeshBuilder::Loft(const std::vector<Ring>& rings, bool capped) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Lathe(Vec3 base, const Outline& outline, int sides) {
+MeshBuilder& MeshBuilder::Lathe(Vec3 base, const Outline& outline, int sides, bool capped) {
     std::vector<Ring> rings;
     for (Vec2 point : outline) rings.push_back(Ellipse(base + Vec3(0, point.y, 0), Vec2(point.x), sides));
-    return Loft(rings);
+    return Loft(rings, capped);
 }
 
-MeshBuilder& MeshBuilder::Cylinder(Vec3 base, float radius, float height, int sides) {
-    return Lathe(base, {{radius, 0}, {radius, height}}, sides);
+MeshBuilder& MeshBuilder::Cylinder(Vec3 base, float radius, float height, int sides, bool capped) {
+    return Lathe(base, {{radius, 0}, {radius, height}}, sides, capped);
 }
 
 MeshBuilder& MeshBuilder::Cone(Vec3 base, float radius, float height, int sides) {

@@ -76,9 +76,10 @@ public:
     MeshBuilder& ExtrudePlan(const Outline& plan, float fromY, float toY);
     // A skin over closed rings with equally many points, in either winding.
     MeshBuilder& Loft(const std::vector<Ring>& rings, bool capped = true);
-    // An outline of (radius, y) points, from the bottom up, turned about the upright through `base`.
-    MeshBuilder& Lathe(Vec3 base, const Outline& outline, int sides = 10);
-    MeshBuilder& Cylinder(Vec3 base, float radius, float height, int sides = 10);
+    // An outline of (radius, y) points, from the bottom up, turned about the upright through `base`. Without its caps,
+    // for one whose top lies under something wider: its pixels would all be drawn over.
+    MeshBuilder& Lathe(Vec3 base, const Outline& outline, int sides = 10, bool capped = true);
+    MeshBuilder& Cylinder(Vec3 base, float radius, float height, int sides = 10, bool capped = true);
     MeshBuilder& Cone(Vec3 base, float radius, float height, int sides = 8);
     // A cylinder between two points: axles, rails, ropes, limbs.
     MeshBuilder& Rod(Vec3 from, Vec3 to, float radius, int sides = 6);

@@ -231,6 +231,30 @@ TEST_F(PainterTest, AnOpaqueRoughPictureLooksAsASeeThroughOne) {
     }
 }
 
+// Smoothing reads whole texels: where the brightness is even there is no edge, and a rough picture drawn larger than
+// its texels shows each of them unblended, see-through or opaque.
+TEST_F(PainterTest, ARoughPictureDrawnLargerShowsWholeTexelsWhereItsBrightnessIsEven) {
+    // Alike in brightness to a level.
+    const Pixel magenta(255, 0, 255, 255), green(0, 179, 0, 255);
+    Texture texture(8, 8);
+    std::vector<Pixel> checks(8 * 8);
+    for (int i = 0; i < 8 * 8; ++i) checks[i] = (i % 8 + i / 8) % 2 == 0 ? magenta : green;
+    texture.Write(0, 0, 8, 8, checks.data());
+    for (const bool opaque : {false, true}) {
+        const Bitmap frame = display.Capture([&](Painter& painter) {
+            painter.FillRect({0, 0, 200, 200}, Color::Black());
+            painter.DrawTexture({.texture = &texture, .rough = true, .opaque = opaque}, {20, 20, 40, 40});
+        });
+        int blended = 0;
+        for (int y = 20; y < 60; ++y) {
+            for (int x = 20; x < 60; ++x) blended += frame.At(x, y) != magenta && frame.At(x, y) != green;
+        }
+        EXPECT_EQ(blended, 0) << "opaque " << opaque;
+        EXPECT_EQ(frame.At(22, 22), magenta) << "opaque " << opaque;
+        EXPECT_EQ(frame.At(27, 22), green) << "opaque " << opaque;
+    }
+}
+
 // Each run has drawings of its own, which the painter has not seen.
 TEST_F(PainterTest, AForeseenDrawingLooksAsOneMadeInPlace) {
     const auto firstFrame = [&](bool foresee) {

@@ -23,7 +23,9 @@ void AddRing(MeshBuilder& b, float y, float innerRadius, float outerRadius, Colo
 void AddStage(MeshBuilder& b, float radius, std::uint32_t side, std::uint32_t trim, std::uint32_t top) {
     constexpr int kSides = 48;
     AddRing(b, 0.03f, radius, radius + 0.7f, Color::Hex(kInk, 0.3f), Color::Hex(kInk, 0));
-    b.Paint(side).Lathe(Vec3(0), {{radius + 0.1f, 0}, {radius + 0.1f, 0.06f}, {radius, 0.08f}, {radius, 0.2f}}, kSides);
+    // The trim covers its top.
+    b.Paint(side).Lathe(Vec3(0), {{radius + 0.1f, 0}, {radius + 0.1f, 0.06f}, {radius, 0.08f}, {radius, 0.2f}}, kSides,
+                        /*capped=*/false);
     b.Paint(trim).Lathe(Vec3(0), {{radius + 0.04f, 0.2f}, {radius - 0.04f, kStageHeight - 0.01f}}, kSides);
     AddRing(b, kStageHeight, 0, radius - 0.2f, Color::Hex(top).Lighter(0.6f), Color::Hex(top));
     b.Push().Unlit().Paint(kLamplight);

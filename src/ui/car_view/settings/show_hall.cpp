@@ -80,10 +80,9 @@ void AddCurtain(MeshBuilder& b) {
 MeshRef BuildBayWall() {
     const float half = kWallDistance * std::tan(glm::radians(kBayDegrees / 2));
     MeshBuilder b;
-    b.Paint(0xFFF6E4)
-        .Panel({0, kHeight / 2, 0}, {2 * half, kHeight})
-        .Paint(kNight)
-        .Block(Vec3(0), {2 * half, 1, 0.08f});
+    // What stands before the wall comes first, so that the wall's pixels behind it fail the depth test before they are
+    // shaded: the curtain alone hides a third of it.
+    b.Paint(kNight).Block(Vec3(0), {2 * half, 1, 0.08f});
     b.Paint(kCarpet).Box({0, kHeight - 0.4f, 0}, {2 * half, 0.8f, 0.5f});
     b.Paint(kGold).Box({0, kHeight - 0.86f, 0}, {2 * half, 0.12f, 0.6f}).Block({0, 1, 0}, {2 * half, 0.08f, 0.12f});
     AddCurtain(b);
@@ -96,6 +95,7 @@ MeshRef BuildBayWall() {
         b.Unlit().Paint(kLamplight).Sphere({3.95f, 3.2f, 0.2f}, 0.22f, 6, 4);
     });
     AddPottedPlant(b, {half - 0.4f, 0, 2}, 1.4f);
+    b.Paint(0xFFF6E4).Panel({0, kHeight / 2, 0}, {2 * half, kHeight});
     return b.Build();
 }
 
@@ -104,8 +104,9 @@ MeshRef BuildPodium() {
     MeshBuilder b;
     AddRing(b, 0.02f, 2.9f, 3.5f, Color::Hex(kInk, 0.25f), Color::Hex(kInk, 0), kSides);
     b.Translate({0, kPodiumHeight, 0}).RotateX(kPodiumTilt);
+    // The gold band covers the top of the dark one.
     b.Paint(kNight)
-        .Cylinder({0, -0.4f, 0}, 2.95f, 0.34f, kSides)
+        .Cylinder({0, -0.4f, 0}, 2.95f, 0.34f, kSides, /*capped=*/false)
         .Paint(kGold)
         .Cylinder({0, -0.06f, 0}, 3, 0.05f, kSides);
     AddRing(b, 0, 0, 2.85f, Color::White(), Color::Hex(0xDDE4F0), kSides);
