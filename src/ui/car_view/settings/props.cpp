@@ -23,11 +23,12 @@ void AddRing(MeshBuilder& b, float y, float innerRadius, float outerRadius, Colo
 void AddStage(MeshBuilder& b, float radius, std::uint32_t side, std::uint32_t trim, std::uint32_t top) {
     constexpr int kSides = 48;
     AddRing(b, 0.03f, radius, radius + 0.7f, Color::Hex(kInk, 0.3f), Color::Hex(kInk, 0));
-    // The trim covers its top.
+    // The top first, so that the trim's top under it fails the depth test before it is shaded.
+    AddRing(b, kStageHeight, 0, radius - 0.2f, Color::Hex(top).Lighter(0.6f), Color::Hex(top));
+    // The trim covers the side's top.
     b.Paint(side).Lathe(Vec3(0), {{radius + 0.1f, 0}, {radius + 0.1f, 0.06f}, {radius, 0.08f}, {radius, 0.2f}}, kSides,
                         /*capped=*/false);
     b.Paint(trim).Lathe(Vec3(0), {{radius + 0.04f, 0.2f}, {radius - 0.04f, kStageHeight - 0.01f}}, kSides);
-    AddRing(b, kStageHeight, 0, radius - 0.2f, Color::Hex(top).Lighter(0.6f), Color::Hex(top));
     b.Push().Unlit().Paint(kLamplight);
     for (int lamp = 0; lamp < 24; ++lamp) {
         b.Push().RotateY(lamp * 15.0f).Panel({0, 0.14f, radius + 0.01f}, {0.2f, 0.05f}).Pop();

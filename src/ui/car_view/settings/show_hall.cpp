@@ -104,12 +104,13 @@ MeshRef BuildPodium() {
     MeshBuilder b;
     AddRing(b, 0.02f, 2.9f, 3.5f, Color::Hex(kInk, 0.25f), Color::Hex(kInk, 0), kSides);
     b.Translate({0, kPodiumHeight, 0}).RotateX(kPodiumTilt);
-    // The gold band covers the top of the dark one.
+    // The top first, so that the gold band's top under it fails the depth test before it is shaded; the gold band
+    // covers the top of the dark one.
+    AddRing(b, 0, 0, 2.85f, Color::White(), Color::Hex(0xDDE4F0), kSides);
     b.Paint(kNight)
         .Cylinder({0, -0.4f, 0}, 2.95f, 0.34f, kSides, /*capped=*/false)
         .Paint(kGold)
         .Cylinder({0, -0.06f, 0}, 3, 0.05f, kSides);
-    AddRing(b, 0, 0, 2.85f, Color::White(), Color::Hex(0xDDE4F0), kSides);
     return b.Build();
 }
 
